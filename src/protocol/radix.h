@@ -6,8 +6,7 @@
 // Converts a text of digits from one radix (2 to 36) to another. Upper-cases the
 // caller's text in place (unless a radix is out of range) and returns the digits in
 // the target radix, or one of two GBK error texts.
-std::string convert_radix_text(std::string& text, std::int32_t from_radix,
-                               std::int32_t to_radix);
+std::string convert_radix_text(std::string& text, std::int32_t from_radix, std::int32_t to_radix);
 
 // XOR of two bit texts, digit by digit: removes both texts' blanks in place and
 // aligns the second to the first's length (zeros in front, or its leftmost digits
