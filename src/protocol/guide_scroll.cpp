@@ -1,0 +1,39 @@
+#include "protocol/guide_scroll.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr double kPixelsPerPosition = 10.5;
+constexpr int kPositionsPerUnit = 5;
+constexpr int kAnglePerNotch = 120;
+
+int clamp_to_int(double value) {
+    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+}  // namespace
+
+int guide_page_offset(int position) {
+    return clamp_to_int(-kPixelsPerPosition * position);
+}
+
+int guide_wheel_position(int position, int distance, int minimum, int maximum) {
+    if (distance == 0 || minimum > maximum) {
+        return position;
+    }
+    const double target = static_cast<double>(position) - static_cast<double>(kPositionsPerUnit) * distance;
+    return clamp_to_int(std::clamp(target, static_cast<double>(minimum), static_cast<double>(maximum)));
+}
+
+int WheelNotches::take(int angle_delta) {
+    // A turn against the pending direction drops what was pending.
+    if ((angle_delta > 0 && m_pending < 0) || (angle_delta < 0 && m_pending > 0)) {
+        m_pending = 0;
+    }
+    const long long total = static_cast<long long>(m_pending) + angle_delta;
+    const long long notches = total / kAnglePerNotch;
+    m_pending = static_cast<int>(total - notches * kAnglePerNotch);
+    return static_cast<int>(notches);
+}
