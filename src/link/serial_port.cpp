@@ -1,0 +1,134 @@
+#include "link/serial_port.h"
+
+#include <utility>
+
+#include "link/port_device_path.h"
+
+SerialPort::SerialPort(QObject* parent) : QObject(parent) {
+    connect(&m_device, &QSerialPort::readyRead, this, &SerialPort::deliver_received_bytes);
+    connect(&m_device, &QSerialPort::errorOccurred, this, &SerialPort::on_device_error);
+}
+
+SerialPort::~SerialPort() {
+    close();
+}
+
+bool SerialPort::open() {
+    close();
+    const QString path = port_device_path(m_settings.port_number);
+    if (path.isEmpty()) {
+        m_last_error = QStringLiteral("%1 is not a serial port name").arg(port_name());
+        return false;
+    }
+    // Open with settings every device takes, then ask for the chosen ones one by one:
+    // a setting the device refuses must not keep the port closed.
+    m_device.setPortName(path);
+    m_device.setBaudRate(9600);
+    m_device.setDataBits(QSerialPort::Data8);
+    m_device.setParity(QSerialPort::NoParity);
+    m_device.setStopBits(QSerialPort::OneStop);
+    m_device.setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_device.open(QIODevice::ReadWrite)) {
+        m_last_error = m_device.errorString();
+        m_device.clearError();
+        return false;
+    }
+    apply_settings_to_device();
+    m_last_error.clear();
+    return true;
+}
+
+void SerialPort::apply_settings_to_device() {
+    if (const auto rate = device_baud_rate(m_settings.baud_rate)) {
+        m_device.setBaudRate(*rate);
+    }
+    if (const auto bits = device_data_bits(m_settings.data_bits)) {
+        m_device.setDataBits(*bits);
+    }
+    m_device.setParity(device_parity(m_settings.parity_check, m_settings.parity_scheme));
+    if (const auto bits = device_stop_bits(m_settings.stop_bits)) {
+        m_device.setStopBits(*bits);
+    }
+    m_device.clearError();
+}
+
+void SerialPort::close() {
+    close_device(true);
+}
+
+void SerialPort::close_device(bool hand_over_pending_writes) {
+    m_received.clear();
+    m_next_received = 0;
+    if (hand_over_pending_writes && m_device.isOpen()) {
+        m_device.flush();  // the last frame written goes out rather than being dropped
+    }
+    // Flushing a device that has gone reports an error, which may already have closed it.
+    if (m_device.isOpen()) {
+        m_device.close();
+    }
+    m_device.clearError();
+}
+
+bool SerialPort::is_open() const {
+    return m_device.isOpen();
+}
+
+QString SerialPort::port_name() const {
+    return QStringLiteral("COM%1").arg(m_settings.port_number);
+}
+
+void SerialPort::write_text(const std::string& gbk_text) {
+    write_bytes(gbk_text);
+}
+
+void SerialPort::write_bytes(const std::string& bytes) {
+    if (!m_device.isOpen() || bytes.empty()) {
+        return;
+    }
+    m_device.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void SerialPort::set_byte_handler(std::function<void(unsigned char)> handler) {
+    m_handler = handler ? std::make_shared<const ByteHandler>(std::move(handler)) : nullptr;
+}
+
+void SerialPort::deliver_received_bytes() {
+    if (m_delivering) {
+        return;  // the call further up the stack reads these after the ones before
+    }
+    m_delivering = true;
+    struct DeliveryEnd {
+        SerialPort& port;
+        ~DeliveryEnd() {
+            port.m_delivering = false;
+            port.m_received.clear();
+            port.m_next_received = 0;
+        }
+    } end{*this};
+    while (true) {
+        if (m_next_received == m_received.size()) {
+            // QSerialPort does not announce bytes it read during a nested event loop in
+            // the handler; they wait in its buffer, so look there before leaving.
+            m_received.clear();
+            m_next_received = 0;
+            if (!m_device.isOpen() || m_device.bytesAvailable() == 0) {
+                break;
+            }
+            m_received = m_device.readAll();
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(m_received[m_next_received++]);
+        const auto handler = m_handler;  // kept alive even if it replaces itself
+        if (handler) {
+            (*handler)(byte);
+        }
+    }
+}
+
+void SerialPort::on_device_error(QSerialPort::SerialPortError error) {
+    // The device is gone (an adapter pulled out, the far end of a pseudo-terminal closed):
+    // it will deliver nothing more, and a port left open on it only reports errors.
+    if (error == QSerialPort::ResourceError && m_device.isOpen()) {
+        close_device(false);
+    }
+}

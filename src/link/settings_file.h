@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include "link/settings_keys.h"
+
+// The program's settings file: an INI file in GBK, "kvmrop.ini" in the user's home
+// folder. Reading never fails: a missing, unreadable or damaged file, section or key
+// reads as the empty text. Writing replaces the file as a whole in one step (a new file
+// beside it, then a rename), so a crash or a full disk leaves the old file or the new
+// one, never a part of either; every other line keeps its bytes. No folder is created.
+class SettingsFile {
+  public:
+    explicit SettingsFile(QString path = default_path());
+
+    // The home folder as it is when called, so that a changed HOME is followed.
+    static QString default_path();
+
+    const QString& path() const { return m_path; }
+
+    // True when a file (not a folder) stands at the path.
+    bool exists() const;
+
+    // The entry's value with blanks at both ends removed; "" when absent or unreadable.
+    QString read_entry(const QString& section, const QString& key) const;
+
+    // Sets the entry, creating the file, the section or the key where missing. False
+    // when nothing was written: the folder is missing or not writable, the existing file
+    // cannot be read in full (it is then left alone rather than replaced by a file
+    // holding this one entry), or the names or value cannot be stored as given (a line
+    // break, a ']' in a section, an '=' in a key, a character GBK cannot hold).
+    bool write_entry(const QString& section, const QString& key, const QString& value);
+
+  private:
+    QString m_path;
+};
