@@ -1,0 +1,33 @@
+#include "app/start_program.h"
+
+#include <QtCore/QObject>
+#include <QtWidgets/QApplication>
+
+#include "app/fonts.h"
+#include "app/program_state.h"
+#include "app/window_flow.h"
+#include "link/gbk.h"
+#include "link/settings_file.h"
+
+int start_program() {
+    if (!gbk_available()) {
+        qCritical("quorvel-comm: this Qt build has no GBK converter (it needs ICU); stopping.");
+        return 1;
+    }
+    install_font_substitutions();
+    // The program ends only through the close handlers of its three main windows, which
+    // close the port first.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    ProgramState state;
+    // The guard ties the clean-up to this run, so a later run never reaches a stale state.
+    QObject clean_up_guard;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &clean_up_guard,
+                     [&state] { free_global_texts(state); });
+
+    SettingsFile settings;
+    WindowFlow flow(state, settings);
+    flow.start();
+    QApplication::exec();
+    return 0;
+}

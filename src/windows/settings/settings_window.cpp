@@ -1,0 +1,148 @@
+#include "windows/settings/settings_window.h"
+
+#include <array>
+#include <utility>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+
+#include "link/settings_file.h"
+#include "link/settings_keys.h"
+#include "ui_settings_window.h"
+#include "windows/settings/port_settings_table.h"
+#include "windows/settings/port_warning.h"
+
+namespace {
+
+// Fixed size: the minimise and close buttons, no maximise.
+constexpr Qt::WindowFlags kFixedWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+void fill_default_hooks(SettingsWindowHooks& hooks) {
+    if (!hooks.exit_program) {
+        hooks.exit_program = [](int code) { QCoreApplication::exit(code); };
+    }
+    if (!hooks.warn) {
+        hooks.warn = show_port_warning;
+    }
+}
+
+// The keys of 组合框1 to 组合框6, in the order they are read and written.
+const std::array<QString, 6>& choice_keys() {
+    static const std::array<QString, 6> keys{settings_keys::端口号, settings_keys::波特率,
+                                             settings_keys::数据位, settings_keys::停止位,
+                                             settings_keys::校验位, settings_keys::通讯协议};
+    return keys;
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(SettingsFile& settings, QWidget* parent)
+    : QWidget(parent, kFixedWindowFlags),
+      m_ui(std::make_unique<Ui::SettingsWindow>()),
+      m_settings(settings) {
+    m_ui->setupUi(this);
+    setFixedSize(414, 192);
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QFont text_font = font();
+    text_font.setPixelSize(14);
+    text_font.setWeight(QFont::Normal);
+    setFont(text_font);
+    attach_baud_rates();
+    show_logo();
+    move(50, 50);
+    fill_default_hooks(m_hooks);
+    connect(m_ui->按钮1, &QPushButton::clicked, this, [this] { settings_按钮1_click(); });
+}
+
+SettingsWindow::~SettingsWindow() = default;
+
+void SettingsWindow::set_hooks(SettingsWindowHooks hooks) {
+    m_hooks = std::move(hooks);
+    fill_default_hooks(m_hooks);
+}
+
+QComboBox& SettingsWindow::list(int number) const {
+    const std::array<QComboBox*, 6> lists{m_ui->组合框1, m_ui->组合框2, m_ui->组合框3,
+                                          m_ui->组合框4, m_ui->组合框5, m_ui->组合框6};
+    return *lists.at(static_cast<std::size_t>(number - 1));
+}
+
+// Each rate item carries the rate it reads as, for the port to take.
+void SettingsWindow::attach_baud_rates() {
+    QComboBox& rates = *m_ui->组合框2;
+    for (int i = 0; i < rates.count(); ++i) {
+        rates.setItemData(i, rates.itemText(i).toInt());
+    }
+}
+
+void SettingsWindow::show_logo() {
+    m_ui->图片框1->setPixmap(QPixmap(QStringLiteral(":/logo_black.png")));
+}
+
+void SettingsWindow::load() {
+    if (!m_loaded) {
+        m_loaded = true;
+        settings_window_created();
+    }
+    show();
+}
+
+void SettingsWindow::settings_window_created() {
+    // The themed drawing of controls is the platform style, already in force.
+    if (!m_settings.exists()) {
+        return;  // first start: the lists keep the choices they were built with
+    }
+    const auto& keys = choice_keys();
+    for (int i = 0; i < 6; ++i) {
+        // An index outside the items leaves the list without a selection (-1).
+        list(i + 1).setCurrentIndex(read_setting_index(m_settings, keys[i]));
+    }
+}
+
+void SettingsWindow::settings_按钮1_click() {
+    configure_port_from_settings();
+    const bool opened = m_port.open();
+    write_choices();
+    QWidget* console =
+        m_hooks.show_console ? m_hooks.show_console(m_ui->组合框6->currentIndex()) : nullptr;
+    hide();
+    if (!opened) {
+        m_hooks.warn(console, port_open_failure_text(m_port.port_name(), m_port.last_error()));
+    }
+}
+
+void SettingsWindow::write_choices() {
+    const auto& keys = choice_keys();
+    for (int i = 0; i < 6; ++i) {
+        write_setting_index(m_settings, keys[i], list(i + 1).currentIndex());
+    }
+}
+
+void SettingsWindow::configure_port_from_settings() {
+    m_port.set_port_number(port_number_for_index(m_ui->组合框1->currentIndex()));
+    // No rate selected: the port keeps the rate it has rather than a rate of 0.
+    const QVariant rate = m_ui->组合框2->currentData();
+    if (rate.isValid()) {
+        m_port.set_baud_rate(rate.toInt());
+    }
+    m_port.set_data_bits(data_bits_for_index(m_ui->组合框3->currentIndex()));
+    m_port.set_stop_bits(stop_bits_for_index(m_ui->组合框4->currentIndex()));
+    if (const auto parity = parity_for_index(m_ui->组合框5->currentIndex())) {
+        m_port.set_parity_check(parity->check);
+        m_port.set_parity_scheme(parity->scheme);
+    }
+}
+
+void SettingsWindow::settings_window_destroy() {
+    m_port.close();
+    m_hooks.exit_program(0);
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    settings_window_destroy();
+}
