@@ -1,6 +1,7 @@
 #include "app/start_program.h"
 
 #include <QtCore/QObject>
+#include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 
 #include "app/fonts.h"
@@ -15,6 +16,12 @@ int start_program() {
         return 1;
     }
     install_font_substitutions();
+    // Every window of the program, the help windows included, carries the program's icon.
+    QIcon icon;
+    for (const char* size : {":/icon.png", ":/icon_32.png", ":/icon_16.png"}) {
+        icon.addFile(QString::fromLatin1(size));
+    }
+    QApplication::setWindowIcon(icon);
     // The program ends only through the close handlers of its three main windows, which
     // close the port first.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,10 +6,13 @@
 #include <QtWidgets/QComboBox>
 
 #include "link/settings_file.h"
+#include "windows/about/about_window.h"
+#include "windows/guide/guide_window.h"
 #include "windows/modbus_console/modbus_console_window.h"
 #include "windows/proto_console/proto_console_window.h"
 #include "windows/settings/port_warning.h"
 #include "windows/settings/settings_window.h"
+#include "windows/station/station_window.h"
 
 namespace {
 
@@ -29,6 +32,9 @@ WindowFlow::WindowFlow(ProgramState& state, SettingsFile& settings)
       m_warn(show_port_warning),
       m_make_console(make_program_console),
       m_settings_window(std::make_unique<SettingsWindow>(settings)) {
+    m_help.open_station = [this] { open_station_window(m_state); };
+    m_help.open_guide = [] { open_guide_window(); };
+    m_help.open_about = [] { open_about_window(); };
     m_settings_window->set_hooks({
         .show_console = [this](int protocol_index) { return show_console_for(protocol_index); },
         .exit_program = [this](int code) { m_exit(code); },

@@ -10,7 +10,7 @@ constexpr int kPositionsPerUnit = 5;
 constexpr int kAnglePerNotch = 120;
 
 int clamp_to_int(double value) {
-    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+    return static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -23,8 +23,9 @@ int guide_wheel_position(int position, int distance, int minimum, int maximum) {
     if (distance == 0 || minimum > maximum) {
         return position;
     }
-    const double target = static_cast<double>(position) - static_cast<double>(kPositionsPerUnit) * distance;
-    return clamp_to_int(std::clamp(target, static_cast<double>(minimum), static_cast<double>(maximum)));
+    // In double precision, so that no distance can overflow.
+    const double target = position - kPositionsPerUnit * static_cast<double>(distance);
+    return clamp_to_int(std::clamp<double>(target, minimum, maximum));
 }
 
 int WheelNotches::take(int angle_delta) {

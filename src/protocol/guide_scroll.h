@@ -16,10 +16,10 @@ int guide_wheel_position(int position, int distance, int minimum, int maximum);
 // notches. Fine-grained wheels and touchpads deliver fractions of a notch; they are
 // kept until they add up to one, so slow turning still scrolls.
 class WheelNotches {
-public:
+  public:
     // The whole notches that `angle_delta` completes, with the sign of the turn.
     int take(int angle_delta);
 
-private:
+  private:
     int m_pending = 0;
 };

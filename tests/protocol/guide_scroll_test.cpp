@@ -23,17 +23,15 @@ TEST(GuideWheelPosition, FivePositionsPerUnitWithinTheScrollRange) {
     const struct {
         int position, distance, expected;
     } cases[] = {
-        {1, -1, 6},      // towards the operator: down the page
-        {6, 1, 1},       // away: back up
-        {1, 1, 1},       // up at the top stays at the top
-        {3, 1, 1},       // a step past the top stops at it
-        {1, 0, 1},       // no distance, no change
-        {20, -1, 25},    // below 20 the wheel goes on stepping down
-        {158, -1, 160},  // and stops at the bottom
-        {160, -1, 160},
-        {50, -3, 65},    // several units in one event
-        {1, INT_MIN, 160},
-        {160, INT_MAX, 1},
+        {1, -1, 6},                       // towards the operator: down the page
+        {6, 1, 1},                        // away: back up
+        {1, 1, 1},                        // up at the top stays at the top
+        {3, 1, 1},                        // a step past the top stops at it
+        {1, 0, 1},                        // no distance, no change
+        {20, -1, 25},                     // below 20 the wheel goes on stepping down
+        {158, -1, 160},                   // and stops at the bottom
+        {160, -1, 160},    {50, -3, 65},  // several units in one event
+        {1, INT_MIN, 160}, {160, INT_MAX, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(guide_wheel_position(c.position, c.distance, 1, 160), c.expected)
