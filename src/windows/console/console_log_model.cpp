@@ -1,0 +1,405 @@
+#include "windows/console/console_log_model.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+namespace {
+
+using Runs = QVarLengthArray<LogRun, 2>;
+
+// Appends a run, joining it to the last one when the format is the same, so that a line
+// that collects bytes one by one keeps a single run for them.
+void push_run(Runs& runs, qsizetype length, std::uint32_t format) {
+    constexpr qsizetype kMaxRun = std::numeric_limits<std::uint32_t>::max();
+    while (length > 0) {
+        if (!runs.isEmpty() && runs.back().format == format && runs.back().length < kMaxRun) {
+            const qsizetype room = kMaxRun - runs.back().length;
+            const qsizetype taken = std::min(room, length);
+            runs.back().length += static_cast<std::uint32_t>(taken);
+            length -= taken;
+        } else {
+            const qsizetype taken = std::min(kMaxRun, length);
+            runs.push_back({static_cast<std::uint32_t>(taken), format});
+            length -= taken;
+        }
+    }
+}
+
+// The runs covering the columns [from, to).
+Runs cut_runs(const Runs& runs, qsizetype from, qsizetype to) {
+    Runs part;
+    qsizetype start = 0;
+    for (const LogRun& run : runs) {
+        const qsizetype end = start + run.length;
+        const qsizetype a = std::max(start, from);
+        const qsizetype b = std::min(end, to);
+        if (a < b) {
+            push_run(part, b - a, run.format);
+        }
+        start = end;
+    }
+    return part;
+}
+
+void append_runs(Runs& runs, const Runs& more) {
+    for (const LogRun& run : more) {
+        push_run(runs, run.length, run.format);
+    }
+}
+
+std::uint32_t format_of_column(const Runs& runs, qsizetype column) {
+    qsizetype start = 0;
+    for (const LogRun& run : runs) {
+        start += run.length;
+        if (column < start) {
+            return run.format;
+        }
+    }
+    return runs.back().format;
+}
+
+// The stretches of an inserted text between its line breaks.
+std::vector<QStringView> split_at_breaks(QStringView text) {
+    std::vector<QStringView> segments;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            segments.push_back(text.mid(start, i - start));
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+                ++i;
+            }
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    segments.push_back(text.mid(start));
+    return segments;
+}
+
+}  // namespace
+
+ConsoleLogModel::ConsoleLogModel(const LogTextMeasure& measure) : measure_(measure) {
+    formats_.emplace_back();
+    lines_.emplace_back();
+}
+
+std::uint32_t ConsoleLogModel::intern(const char_format& format) {
+    const auto found = std::find(formats_.begin(), formats_.end(), format);
+    if (found != formats_.end()) {
+        return static_cast<std::uint32_t>(found - formats_.begin());
+    }
+    formats_.push_back(format);
+    return static_cast<std::uint32_t>(formats_.size() - 1);
+}
+
+void ConsoleLogModel::set_whole_format(const char_format& format) {
+    whole_format_ = intern(format);
+    caret_format_.reset();
+    for (LogLine& line : lines_) {
+        line.runs.clear();
+        push_run(line.runs, line.size(), whole_format_);
+    }
+    remeasure();
+    ++edit_serial_;
+}
+
+std::uint32_t ConsoleLogModel::format_for_insertion() const {
+    if (caret_format_) {
+        return *caret_format_;
+    }
+    const LogLine& at = line(caret_.line);
+    if (caret_.column > 0) {
+        return format_of_column(at.runs, caret_.column - 1);
+    }
+    if (caret_.line > 0) {
+        const LogLine& above = line(caret_.line - 1);
+        if (!above.runs.isEmpty()) {
+            return above.runs.back().format;
+        }
+    }
+    if (!at.runs.isEmpty()) {
+        return at.runs.front().format;
+    }
+    return whole_format_;
+}
+
+char_format ConsoleLogModel::format_at_caret() const {
+    return formats_[format_for_insertion()];
+}
+
+void ConsoleLogModel::set_format_at_caret(const char_format& format) {
+    caret_format_ = intern(format);
+}
+
+qreal ConsoleLogModel::measure_runs(const LogLine& at, qsizetype from, qsizetype to) const {
+    const QStringView text = store_.view(at.text);
+    qreal width = 0;
+    qsizetype start = 0;
+    for (const LogRun& run : at.runs) {
+        const qsizetype end = start + run.length;
+        const qsizetype a = std::max(start, from);
+        const qsizetype b = std::min(end, to);
+        if (a < b) {
+            width += measure_.advance(run.format, formats_[run.format], text.mid(a, b - a));
+        }
+        if (end >= to) {
+            break;
+        }
+        start = end;
+    }
+    return width;
+}
+
+void ConsoleLogModel::measure_line(LogLine& at) {
+    at.width = static_cast<float>(measure_runs(at, 0, at.size()));
+}
+
+void ConsoleLogModel::append_segment(LogLine& at, QStringView text, std::uint32_t format) {
+    if (text.isEmpty()) {
+        return;
+    }
+    store_.append(at.text, text);
+    push_run(at.runs, text.size(), format);
+    at.width += static_cast<float>(measure_.advance(format, formats_[format], text));
+}
+
+void ConsoleLogModel::note_width(const LogLine& at) {
+    widest_ = std::max<qreal>(widest_, at.width);
+}
+
+LogInsertion ConsoleLogModel::insert_at_caret(QStringView text) {
+    const std::uint32_t format = format_for_insertion();
+    caret_format_.reset();
+    const std::vector<QStringView> segments = split_at_breaks(text);
+    const qsizetype breaks = static_cast<qsizetype>(segments.size()) - 1;
+
+    LogInsertion done;
+    done.line = caret_.line;
+    done.column = caret_.column;
+    done.breaks = breaks;
+    done.last_length = segments.back().size();
+    done.length = breaks;
+    for (QStringView segment : segments) {
+        done.length += segment.size();
+    }
+
+    LogLine& at = lines_[static_cast<std::size_t>(caret_.line)];
+    const qsizetype column = caret_.column;
+    const bool at_end = column == at.size();
+    const qreal left_width = at_end ? at.width : measure_runs(at, 0, column);
+    done.start_x = left_width;
+
+    if (breaks == 0) {
+        if (at_end) {
+            append_segment(at, segments.front(), format);
+        } else {
+            const QStringView old = store_.view(at.text);
+            QString joined = old.left(column).toString();
+            joined += segments.front();
+            joined += old.mid(column);
+            Runs runs = cut_runs(at.runs, 0, column);
+            push_run(runs, segments.front().size(), format);
+            append_runs(runs, cut_runs(at.runs, column, at.size()));
+            at.runs = runs;
+            store_.replace(at.text, joined);
+            at.width +=
+                static_cast<float>(measure_.advance(format, formats_[format], segments.front()));
+        }
+        note_width(at);
+        caret_.column += segments.front().size();
+    } else {
+        const QString tail = store_.view(at.text).mid(column).toString();
+        const Runs tail_runs = cut_runs(at.runs, column, at.size());
+        const float tail_width = at.width - static_cast<float>(left_width);
+        store_.truncate(at.text, static_cast<std::uint32_t>(column));
+        at.runs = cut_runs(at.runs, 0, column);
+        at.width = static_cast<float>(left_width);
+        append_segment(at, segments.front(), format);
+        note_width(at);
+
+        // The new lines go to the end of the text store in order, so the last of them,
+        // which the caret ends on, is the one that can grow in place.
+        std::vector<LogLine> added(static_cast<std::size_t>(breaks));
+        for (qsizetype k = 1; k <= breaks; ++k) {
+            LogLine& next = added[static_cast<std::size_t>(k - 1)];
+            append_segment(next, segments[static_cast<std::size_t>(k)], format);
+        }
+        LogLine& last = added.back();
+        store_.append(last.text, tail);
+        append_runs(last.runs, tail_runs);
+        last.width += std::max(0.0f, tail_width);
+        for (const LogLine& each : added) {
+            note_width(each);
+        }
+        lines_.insert(lines_.begin() + caret_.line + 1, std::make_move_iterator(added.begin()),
+                      std::make_move_iterator(added.end()));
+        caret_ = {caret_.line + breaks, done.last_length};
+    }
+    caret_position_ += done.length;
+    length_ += done.length;
+    ++edit_serial_;
+    return done;
+}
+
+LogRemoval ConsoleLogModel::remove_before_caret(qsizetype count) {
+    LogLine& at = lines_[static_cast<std::size_t>(caret_.line)];
+    count = std::clamp<qsizetype>(count, 0, caret_.column);
+    const qsizetype from = caret_.column - count;
+    const qreal removed = measure_runs(at, from, caret_.column);
+    const bool at_end = caret_.column == at.size();
+    Runs runs = cut_runs(at.runs, 0, from);
+    append_runs(runs, cut_runs(at.runs, caret_.column, at.size()));
+    at.runs = runs;
+    if (at_end) {
+        store_.truncate(at.text, static_cast<std::uint32_t>(from));
+    } else {
+        const QStringView old = store_.view(at.text);
+        QString joined = old.left(from).toString();
+        joined += old.mid(caret_.column);
+        store_.replace(at.text, joined);
+    }
+    at.width = std::max(0.0f, at.width - static_cast<float>(removed));
+
+    LogRemoval done{caret_.line, from, count, at_end ? at.width : measure_runs(at, 0, from)};
+    caret_.column = from;
+    caret_position_ -= count;
+    length_ -= count;
+    caret_format_.reset();
+    ++edit_serial_;
+    return done;
+}
+
+void ConsoleLogModel::move_caret(qsizetype position) {
+    position = std::clamp<qsizetype>(position, 0, length_);
+    caret_ = point_at(position);
+    caret_position_ = position;
+    caret_format_.reset();
+}
+
+void ConsoleLogModel::clear() {
+    lines_.clear();
+    lines_.emplace_back();
+    store_.clear();
+    caret_ = {};
+    caret_position_ = 0;
+    length_ = 0;
+    widest_ = 0;
+    caret_format_.reset();
+    ++edit_serial_;
+}
+
+void ConsoleLogModel::remeasure() {
+    widest_ = 0;
+    for (LogLine& at : lines_) {
+        measure_line(at);
+        note_width(at);
+    }
+}
+
+LogPoint ConsoleLogModel::point_at(qsizetype position) const {
+    position = std::clamp<qsizetype>(position, 0, length_);
+    if (position <= length_ / 2) {
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < line_count(); ++i) {
+            const qsizetype size = line(i).size();
+            if (position <= start + size) {
+                return {i, position - start};
+            }
+            start += size + 1;
+        }
+        return end_point();
+    }
+    qsizetype end = length_;
+    for (qsizetype i = line_count() - 1; i >= 0; --i) {
+        const qsizetype start = end - line(i).size();
+        if (position >= start) {
+            return {i, position - start};
+        }
+        end = start - 1;
+    }
+    return {};
+}
+
+qsizetype ConsoleLogModel::position_of(LogPoint point) const {
+    point = clamped(point);
+    const qsizetype size = line(point.line).size();
+    if (point.line <= line_count() / 2) {
+        qsizetype position = point.column;
+        for (qsizetype i = 0; i < point.line; ++i) {
+            position += line(i).size() + 1;
+        }
+        return position;
+    }
+    qsizetype position = length_ - (size - point.column);
+    for (qsizetype i = line_count() - 1; i > point.line; --i) {
+        position -= line(i).size() + 1;
+    }
+    return position;
+}
+
+qsizetype ConsoleLogModel::line_end_position(qsizetype index) const {
+    return position_of({index, std::numeric_limits<qsizetype>::max()});
+}
+
+LogPoint ConsoleLogModel::clamped(LogPoint point) const {
+    point.line = std::clamp<qsizetype>(point.line, 0, line_count() - 1);
+    point.column = std::clamp<qsizetype>(point.column, 0, line(point.line).size());
+    return point;
+}
+
+LogPoint ConsoleLogModel::end_point() const {
+    return {line_count() - 1, lines_.back().size()};
+}
+
+qreal ConsoleLogModel::x_of(LogPoint point) const {
+    point = clamped(point);
+    const LogLine& at = line(point.line);
+    if (point.column >= at.size()) {
+        return at.width;
+    }
+    return measure_runs(at, 0, point.column);
+}
+
+QString ConsoleLogModel::text_between(LogPoint from, LogPoint to) const {
+    if (to < from) {
+        std::swap(from, to);
+    }
+    from = clamped(from);
+    to = clamped(to);
+    if (from.line == to.line) {
+        return text(from.line).mid(from.column, to.column - from.column).toString();
+    }
+    QString joined = text(from.line).mid(from.column).toString();
+    for (qsizetype i = from.line + 1; i < to.line; ++i) {
+        joined += u'\n';
+        joined += text(i);
+    }
+    joined += u'\n';
+    joined += text(to.line).left(to.column);
+    return joined;
+}
+
+LogPoint follow_insertion(LogPoint point, const LogInsertion& done) {
+    if (point.line > done.line) {
+        point.line += done.breaks;
+    } else if (point.line == done.line && point.column > done.column) {
+        if (done.breaks == 0) {
+            point.column += done.length;
+        } else {
+            point.line += done.breaks;
+            point.column = point.column - done.column + done.last_length;
+        }
+    }
+    return point;
+}
+
+LogPoint follow_removal(LogPoint point, const LogRemoval& done) {
+    if (point.line == done.line && point.column > done.column) {
+        point.column = std::max(done.column, point.column - done.count);
+    }
+    return point;
+}

@@ -1,0 +1,52 @@
+// The instructions page shows the program's own windows: the committed screenshots must
+// still match what the windows look like now (assets/screenshots.sh remakes them).
+#include <gtest/gtest.h>
+
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+
+#include "screenshot_scenes.h"
+
+namespace {
+
+// The share of pixels that differ noticeably; small differences in anti-aliasing are
+// allowed, a moved control or a changed caption is not.
+double differing_share(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    long long differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            const QColor p = x.pixelColor(column, row);
+            const QColor q = y.pixelColor(column, row);
+            const int distance = std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                                 std::abs(p.blue() - q.blue());
+            differing += distance > 48 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
+}
+
+TEST(Screenshots, CommittedPicturesMatchTheWindows) {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    const Screenshots shots = take_screenshots();
+    const struct {
+        const char* resource;
+        QImage now;
+    } cases[] = {
+        {":/screenshot_settings.png", shots.settings},
+        {":/screenshot_proto.png", shots.proto},
+        {":/screenshot_modbus.png", shots.modbus},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resource);
+        const QImage committed(QString::fromLatin1(c.resource));
+        ASSERT_FALSE(committed.isNull());
+        ASSERT_EQ(committed.size(), c.now.size());
+        EXPECT_LT(differing_share(committed, c.now), 0.01)
+            << "run assets/screenshots.sh to remake the screenshots";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The log's content model on its own: character positions, line breaks inside inserted
+// texts, formats at the caret, and points that follow the text they stand on.
+#include <gtest/gtest.h>
+
+#include "windows/console/console_log_model.h"
+
+namespace {
+
+// Every character one pixel wide.
+class UnitMeasure : public LogTextMeasure {
+  public:
+    qreal advance(std::uint32_t, const char_format&, QStringView text) const override {
+        return static_cast<qreal>(text.size());
+    }
+};
+
+class LogModelTest : public ::testing::Test {
+  protected:
+    void insert(const QString& text, const QColor& colour) {
+        char_format format = model.format_at_caret();
+        format.colour = colour;
+        model.set_format_at_caret(format);
+        model.insert_at_caret(text);
+    }
+    std::vector<QString> lines() const {
+        std::vector<QString> all;
+        for (qsizetype i = 0; i < model.line_count(); ++i) {
+            all.push_back(model.text(i).toString());
+        }
+        return all;
+    }
+
+    UnitMeasure measure;
+    ConsoleLogModel model{measure};
+};
+
+TEST_F(LogModelTest, EachKindOfLineBreakEndsALine) {
+    model.insert_at_caret(u"a\r\nb\rc\nd");
+    EXPECT_EQ(lines(), (std::vector<QString>{"a", "b", "c", "d"}));
+    EXPECT_EQ(model.length(), 7);
+    EXPECT_EQ(model.caret_position(), 7);
+}
+
+TEST_F(LogModelTest, PositionsAndPointsAgreeFromEitherEnd) {
+    model.insert_at_caret(u"title\r\n\r\nabc\r\nde\r\nlong last line");
+    for (qsizetype position = 0; position <= model.length(); ++position) {
+        SCOPED_TRACE(position);
+        EXPECT_EQ(model.position_of(model.point_at(position)), position);
+    }
+    EXPECT_EQ(model.point_at(5), (LogPoint{0, 5}));
+    EXPECT_EQ(model.point_at(6), (LogPoint{1, 0}));
+    EXPECT_EQ(model.point_at(8), (LogPoint{2, 1}));
+    EXPECT_EQ(model.line_end_position(3), 13);
+    EXPECT_EQ(model.point_at(-3), (LogPoint{0, 0}));
+    EXPECT_EQ(model.point_at(1000), model.end_point());
+}
+
+TEST_F(LogModelTest, InsertingWithABreakInsideALineSplitsItAndKeepsItsColours) {
+    insert("abcdef", Qt::red);
+    model.move_caret(3);
+    insert("X\r\nY", Qt::green);
+    ASSERT_EQ(lines(), (std::vector<QString>{"abcX", "Ydef"}));
+    EXPECT_EQ(model.caret(), (LogPoint{1, 1}));
+    ASSERT_EQ(model.line(1).runs.size(), 2);
+    EXPECT_EQ(model.format(model.line(1).runs[0].format).colour, QColor(Qt::green));
+    EXPECT_EQ(model.format(model.line(1).runs[1].format).colour, QColor(Qt::red));
+    EXPECT_EQ(model.line(0).width, 4);
+    EXPECT_EQ(model.line(1).width, 4);
+    EXPECT_EQ(model.widest_line(), 6);
+}
+
+TEST_F(LogModelTest, FormatAtCaretComesFromTheTextBeforeIt) {
+    insert("ab", Qt::red);
+    insert("\r\n", Qt::blue);
+    insert("cd", Qt::green);
+    model.move_caret(1);
+    EXPECT_EQ(model.format_at_caret().colour, QColor(Qt::red));
+    model.move_caret(3);  // start of the second line: the end of the line above
+    EXPECT_EQ(model.format_at_caret().colour, QColor(Qt::red));
+    model.move_caret(5);
+    EXPECT_EQ(model.format_at_caret().colour, QColor(Qt::green));
+    model.move_caret(0);  // nothing before: the text after
+    EXPECT_EQ(model.format_at_caret().colour, QColor(Qt::red));
+}
+
+TEST_F(LogModelTest, FormatSetAtTheCaretLastsUntilTheCaretMoves) {
+    insert("ab", Qt::red);
+    char_format blue;
+    blue.colour = QColor(Qt::blue);
+    model.set_format_at_caret(blue);
+    EXPECT_EQ(model.format_at_caret().colour, QColor(Qt::blue));
+    model.move_caret(2);
+    EXPECT_EQ(model.format_at_caret().colour, QColor(Qt::red));
+}
+
+TEST_F(LogModelTest, WholeFormatReachesAllTextAndSurvivesClear) {
+    insert("ab\r\ncd", Qt::red);
+    char_format whole;
+    whole.font_size = 10;
+    model.set_whole_format(whole);
+    EXPECT_EQ(model.format(model.line(1).runs[0].format), whole);
+    model.clear();
+    EXPECT_EQ(lines(), (std::vector<QString>{""}));
+    EXPECT_EQ(model.format_at_caret(), whole);
+}
+
+TEST_F(LogModelTest, RemovingStaysWithinTheCaretsLine) {
+    model.insert_at_caret(u"ab\r\ncd");
+    model.remove_before_caret(5);
+    EXPECT_EQ(lines(), (std::vector<QString>{"ab", ""}));
+    EXPECT_EQ(model.length(), 3);
+    EXPECT_EQ(model.caret_position(), 3);
+}
+
+TEST_F(LogModelTest, EveryEditRaisesTheEditSerialButMovingTheCaretDoesNot) {
+    const auto before = model.edit_serial();
+    model.insert_at_caret(u"ab");
+    const auto after_insert = model.edit_serial();
+    model.move_caret(1);
+    EXPECT_GT(after_insert, before);
+    EXPECT_EQ(model.edit_serial(), after_insert);
+    model.remove_before_caret(1);
+    EXPECT_GT(model.edit_serial(), after_insert);
+}
+
+TEST(LogPointTest, PointsFollowTheTextTheyStandOn) {
+    // "abcd" on line 2 gets "XY\r\nZ" inserted after "ab".
+    const LogInsertion split{2, 2, 1, 5, 1, 0};
+    // "xyz" inserted after "ab" on line 2 without a break.
+    const LogInsertion plain{2, 2, 0, 3, 3, 0};
+    struct Case {
+        LogPoint point;
+        LogInsertion insertion;
+        LogPoint expected;
+    };
+    const Case cases[] = {
+        {{1, 9}, split, {1, 9}}, {{2, 1}, split, {2, 1}}, {{2, 2}, split, {2, 2}},
+        {{2, 3}, split, {3, 2}}, {{5, 0}, split, {6, 0}}, {{2, 4}, plain, {2, 7}},
+        {{2, 2}, plain, {2, 2}}, {{3, 0}, plain, {3, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(follow_insertion(c.point, c.insertion), c.expected)
+            << c.point.line << "," << c.point.column;
+    }
+    const LogRemoval removal{2, 2, 2, 0};
+    EXPECT_EQ(follow_removal({2, 3}, removal), (LogPoint{2, 2}));
+    EXPECT_EQ(follow_removal({2, 6}, removal), (LogPoint{2, 4}));
+    EXPECT_EQ(follow_removal({1, 6}, removal), (LogPoint{1, 6}));
+}
+
+}  // namespace
