@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
 
     const Screenshots shots = take_screenshots();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const bool ok = save(shots.settings, folder, "screenshot_settings.png") &
-                    save(shots.proto, folder, "screenshot_proto.png") &
-                    save(shots.modbus, folder, "screenshot_modbus.png");
+    bool ok = save(shots.settings, folder, "screenshot_settings.png");
+    ok = save(shots.proto, folder, "screenshot_proto.png") && ok;
+    ok = save(shots.modbus, folder, "screenshot_modbus.png") && ok;
     return ok ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #include "windows/station/station_window.h"
 
-#include <ranges>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -205,8 +205,8 @@ TEST_F(StationWindowTest, SwitchesThreeToEightMoveOnlyTheirKnobs) {
         EXPECT_EQ(knob->x(), kKnobOn);
         EXPECT_EQ(result(), "129和130");
         expect_state(kControls[0], true);
-        for (const Control& c : kControls | std::views::drop(1)) {
-            expect_state(c, false);
+        for (std::size_t i = 1; i < std::size(kControls); ++i) {
+            expect_state(kControls[i], false);
         }
         press(row);
         EXPECT_EQ(knob->x(), kKnobOff);
