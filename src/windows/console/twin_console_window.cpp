@@ -1,5 +1,6 @@
 #include "windows/console/twin_console_window.h"
 
+#include <limits>
 #include <utility>
 
 #include <QtWidgets/QCheckBox>
@@ -33,6 +34,9 @@ TwinConsoleWindow::TwinConsoleWindow(ConsoleKind kind, const ConsoleProfile& pro
     apply_profile();
     set_background_colour(*m_ui->编辑框1, kSendAreaColour);
     set_disabled_text_colour(*m_ui->编辑框1, kLockedTextColour);
+    // A frame pasted into the send area is sent whole; the edit box's own limit of 32767
+    // characters would cut it silently.
+    m_ui->编辑框1->setMaxLength(std::numeric_limits<int>::max());
     // "清空" lies over the log's lower right corner and must stay clickable there.
     m_ui->按钮2->raise();
     connect_controls();

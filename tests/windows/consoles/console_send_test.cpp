@@ -251,3 +251,22 @@ TEST(SendFrameLog, ClearEmptiesTheLogAndRestartsTheNumbering) {
 }
 
 }  // namespace
+
+// A long frame pasted into the send area goes out whole: the send area does not cut it
+// at a length limit of its own.
+TEST(SendFrameLong, APasted100kBFrameIsSentWhole) {
+    ConsoleRig rig(ConsoleKind::modbus);
+    TwinConsoleWindow& console = rig.make_shown();
+    console.选择框1()->setChecked(false);
+    QString text;
+    for (int i = 0; i < 50000; ++i) {
+        text += QStringLiteral("%1").arg(i % 256, 2, 16, QLatin1Char('0'));
+    }
+    console.编辑框1()->setText(text);
+    ASSERT_EQ(console.编辑框1()->text().size(), 100000);
+
+    console.按钮1()->click();
+    const std::string wire = rig.wire(50000, 10000);
+    ASSERT_EQ(wire.size(), 50000U);
+    EXPECT_EQ(static_cast<unsigned char>(wire[49999]), 49999 % 256);
+}
