@@ -15,6 +15,7 @@
 #include "app/window_flow.h"
 #include "link/settings_file.h"
 #include "support/pty.h"
+#include "support/wait_until.h"
 #include "windows/console/console_log.h"
 #include "windows/modbus_console/modbus_console_window.h"
 #include "windows/proto_console/proto_console_window.h"
@@ -25,16 +26,7 @@ namespace e2e {
 constexpr int kQuorvel = 0;
 constexpr int kModbus = 1;
 
-inline bool wait_until(const std::function<bool()>& condition, int timeout_ms = 3000) {
-    const QDeadlineTimer deadline(timeout_ms);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using test_support::wait_until;
 
 class ProgramRig {
   public:

@@ -26,6 +26,7 @@
 #include "link/settings_file.h"
 #include "link/settings_keys.h"
 #include "support/pty.h"
+#include "support/wait_until.h"
 #include "windows/console/console_log.h"
 #include "windows/console/console_log_format.h"
 #include "windows/modbus_console/modbus_console_window.h"
@@ -57,17 +58,7 @@ inline std::optional<HeaderLine> parse_header(const QString& line) {
                       match.captured(3)};
 }
 
-// Pumps the event loop until the condition holds or the time is up.
-inline bool wait_until(const std::function<bool()>& condition, int timeout_ms = 3000) {
-    const QDeadlineTimer deadline(timeout_ms);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using test_support::wait_until;
 
 class ConsoleRig {
   public:
