@@ -23,6 +23,9 @@ AboutWindow::AboutWindow(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(size());
     move(50, 50);
+    // The title stays empty; an empty title would make the window system show the
+    // program's name instead, so it is a single blank.
+    setWindowTitle(QStringLiteral(" "));
 }
 
 AboutWindow::~AboutWindow() = default;

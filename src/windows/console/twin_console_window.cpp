@@ -39,6 +39,12 @@ TwinConsoleWindow::TwinConsoleWindow(ConsoleKind kind, const ConsoleProfile& pro
     m_ui->编辑框1->setMaxLength(std::numeric_limits<int>::max());
     // "清空" lies over the log's lower right corner and must stay clickable there.
     m_ui->按钮2->raise();
+    // A click on a button leaves the focus where it was (in the send area, as a rule);
+    // Tab still reaches every button.
+    for (QPushButton* button :
+         {m_ui->按钮1, m_ui->按钮2, 超级按钮(1), 超级按钮(2), 超级按钮(3), 超级按钮(4)}) {
+        button->setFocusPolicy(Qt::TabFocus);
+    }
     connect_controls();
 }
 
@@ -71,6 +77,8 @@ void TwinConsoleWindow::connect_controls() {
                 [&h, i] { run(h.超级按钮_click[i]); });
     }
     connect(m_ui->按钮1, &QPushButton::clicked, this, [&h] { run(h.按钮1_click); });
+    // Enter in the send area is "发送"; the area is disabled while auto-send runs.
+    connect(m_ui->编辑框1, &QLineEdit::returnPressed, this, [&h] { run(h.按钮1_click); });
     connect(m_ui->按钮2, &QPushButton::clicked, this, [&h] { run(h.按钮2_click); });
     connect(m_ui->选择框2, &QCheckBox::clicked, this, [&h] { run(h.选择框2_click); });
     connect(&m_timer, &QTimer::timeout, this, [&h] { run(h.时钟1_tick); });
@@ -84,8 +92,13 @@ void TwinConsoleWindow::window_created() {
     run(m_control_handlers.window_created);
 }
 
+// The operator comes to a console to type a frame: the focus starts in the send area, so
+// a first keystroke never lands in a list, whose letter search would change the choice.
 void TwinConsoleWindow::window_shown() {
     run(m_control_handlers.window_shown);
+    if (m_ui->编辑框1->isEnabled()) {
+        m_ui->编辑框1->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TwinConsoleWindow::receive_byte(unsigned char byte) {

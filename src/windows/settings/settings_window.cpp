@@ -6,8 +6,11 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QIcon>
+#include <QtGui/QKeySequence>
 #include <QtGui/QPixmap>
+#include <QtGui/QShortcut>
 
+#include "link/port_device_path.h"
 #include "link/settings_file.h"
 #include "link/settings_keys.h"
 #include "ui_settings_window.h"
@@ -56,6 +59,11 @@ SettingsWindow::SettingsWindow(SettingsFile& settings, QWidget* parent)
     move(50, 50);
     fill_default_hooks(m_hooks);
     connect(m_ui->按钮1, &QPushButton::clicked, this, [this] { settings_按钮1_click(); });
+    // Enter confirms, as in any dialog, wherever the focus stands in the window.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        connect(new QShortcut(key, this), &QShortcut::activated, m_ui->按钮1,
+                [this] { m_ui->按钮1->animateClick(); });
+    }
 }
 
 SettingsWindow::~SettingsWindow() = default;
@@ -111,7 +119,9 @@ void SettingsWindow::settings_按钮1_click() {
         m_hooks.show_console ? m_hooks.show_console(m_ui->组合框6->currentIndex()) : nullptr;
     hide();
     if (!opened) {
-        m_hooks.warn(console, port_open_failure_text(m_port.port_name(), m_port.last_error()));
+        m_hooks.warn(console, port_open_failure_text(m_port.port_name(),
+                                                     port_device_path(m_port.port_number()),
+                                                     m_port.last_error()));
     }
 }
 

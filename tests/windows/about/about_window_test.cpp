@@ -30,7 +30,9 @@ QString label_text(const QWidget& window, const char* name) {
 
 // Checks every control's content; used on each opening.
 void expect_content(const QWidget& window) {
-    EXPECT_EQ(window.windowTitle(), "");
+    // Shows no title (a lone blank keeps the window system from putting the program's
+    // name there).
+    EXPECT_TRUE(window.windowTitle().trimmed().isEmpty());
     EXPECT_EQ(window.size(), QSize(353, 216));
     EXPECT_EQ(label_text(window, "标签1"), "Quorvel通讯助手 v1.1");
     EXPECT_TRUE(window.findChild<QLabel*>("标签1")->font().bold());

@@ -270,3 +270,20 @@ TEST(SendFrameLong, APasted100kBFrameIsSentWhole) {
     ASSERT_EQ(wire.size(), 50000U);
     EXPECT_EQ(static_cast<unsigned char>(wire[49999]), 49999 % 256);
 }
+
+// At a bench the operator types a frame and presses Enter: the focus starts in the send
+// area, Enter sends, and clicking "发送" leaves the focus there for the next edit.
+TEST(SendFrameKeyboard, FocusStartsInTheSendAreaAndEnterSends) {
+    for (ConsoleKind kind : {ConsoleKind::proto, ConsoleKind::modbus}) {
+        ConsoleRig rig(kind);
+        TwinConsoleWindow& console = rig.make_shown();
+        console.activateWindow();
+        ASSERT_TRUE(consoles_test::wait_until([&] { return console.编辑框1()->hasFocus(); }));
+
+        QTest::keyClick(console.编辑框1(), Qt::Key_Return);
+        EXPECT_EQ(rig.log().line_count(), 3);
+        QTest::mouseClick(console.按钮1(), Qt::LeftButton);
+        EXPECT_EQ(rig.log().line_count(), 5);
+        EXPECT_TRUE(console.编辑框1()->hasFocus());
+    }
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QtCore/QFile>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -14,6 +15,7 @@
 #include "link/settings_file.h"
 #include "protocol/gbk.h"
 #include "support/pty.h"
+#include "support/wait_until.h"
 #include "windows/settings/settings_file_bytes.h"
 #include "windows/settings/settings_window.h"
 
@@ -22,6 +24,10 @@ namespace {
 class SettingsWindowTest : public ::testing::Test {
   protected:
     SettingsWindowTest() {
+        // Every port the lists offer is a pty here, never a serial device of the machine.
+        for (int n = 1; n <= 10; ++n) {
+            EXPECT_TRUE(test_support::link_port(n, spare_pty.slave_path()));
+        }
         window.set_hooks({
             .show_console =
                 [this](int protocol_index) {
@@ -54,6 +60,7 @@ class SettingsWindowTest : public ::testing::Test {
     }
 
     test_support::TempHome home;
+    test_support::Pty spare_pty;
     SettingsFile settings;
     SettingsWindow window{settings};
     std::vector<int> shown_protocols;
@@ -240,6 +247,17 @@ TEST_F(SettingsWindowTest, ConfirmStoresTheSixChoicesInGbk) {
                   "通讯协议=1\r\n"));
     EXPECT_EQ(shown_protocols, std::vector<int>{1});
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(SettingsWindowTest, EnterConfirmsWhereverTheFocusStands) {
+    window.load();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    list(2).setFocus();
+    // Through the window, as the window system delivers it, so shortcuts take part.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(test_support::wait_until([this] { return !shown_protocols.empty(); }));
+    EXPECT_EQ(shown_protocols, std::vector<int>{0});
 }
 
 TEST_F(SettingsWindowTest, ConfirmKeepsTheRestOfTheFile) {
