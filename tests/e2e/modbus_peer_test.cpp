@@ -47,7 +47,9 @@ TEST_F(ModbusPeerTest, ReadPvIsAnsweredAndTheReplyShowsInBlueOnTheReplyLine) {
     ASSERT_TRUE(e2e::wait_until([&] { return rig.reply_so_far(&console).size() >= 14; }))
         << rig.reply_so_far(&console).toStdString();
     EXPECT_EQ(rig.reply_so_far(&console), QString::fromStdString(reply));
-    EXPECT_EQ(peer.requests_answered(), 1);
+    // The peer counts an answer once its write returns, which may be after the reply
+    // has already reached the console.
+    EXPECT_TRUE(e2e::wait_until([&] { return peer.requests_answered() == 1; }));
 
     ConsoleLog& log = *console.超级编辑框1();
     EXPECT_TRUE(log.line_text(1).startsWith(QStringLiteral("2 ")));
@@ -67,7 +69,7 @@ TEST_F(ModbusPeerTest, AutoSendIsAnsweredTickByTick) {
         ASSERT_TRUE(e2e::wait_until([&] { return rig.reply_so_far(&console).size() >= 14; }));
         EXPECT_TRUE(rig.reply_so_far(&console).startsWith(QStringLiteral("0103021234")));
     }
-    EXPECT_EQ(peer.requests_answered(), 3);
+    EXPECT_TRUE(e2e::wait_until([&] { return peer.requests_answered() == 3; }));
     EXPECT_EQ(console.超级编辑框1()->line_count(), 7);
     console.选择框2()->click();
 }
