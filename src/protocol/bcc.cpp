@@ -16,14 +16,6 @@ void normalise(std::string& text) {
     upper_case_gbk_in_place(text);
 }
 
-std::uint32_t pair_sum(const std::string& hex_text) {
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < hex_pair_count(hex_text); ++i) {
-        sum += static_cast<std::uint32_t>(hex_pair_value(hex_text, i));
-    }
-    return sum;
-}
-
 std::uint32_t pair_xor(const std::string& hex_text) {
     std::uint32_t combined = 0;
     for (std::size_t i = 0; i < hex_pair_count(hex_text); ++i) {
@@ -65,12 +57,12 @@ std::string spelled_bcc_characters(std::uint32_t value) {
 
 std::string compute_bcc_add_hex(std::string& body) {
     normalise(body);
-    return spelled_bcc_characters(pair_sum(body));
+    return spelled_bcc_characters(hex_pair_sum(body));
 }
 
 std::string compute_bcc_add2_hex(std::string& body) {
     normalise(body);
-    return spelled_bcc_characters(twos_complement(pair_sum(body)));
+    return spelled_bcc_characters(twos_complement(hex_pair_sum(body)));
 }
 
 std::string compute_bcc_xor_hex(std::string& body) {

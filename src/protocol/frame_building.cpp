@@ -150,7 +150,3 @@ bool proto_shows_characters(int start_index) {
 bool modbus_shows_characters(int type_index) {
     return type_index != modbus_type::rtu;
 }
-
-std::string received_byte_character_text(unsigned char byte) {
-    return byte == 0 ? std::string() : std::string(1, static_cast<char>(byte));
-}

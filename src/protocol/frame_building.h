@@ -62,7 +62,3 @@ std::string frame_wire_bytes_modbus(std::string& frame_text, int type_index);
 // hexadecimal digits (blue), by the receiving console's 组合框1 index at that moment.
 bool proto_shows_characters(int start_index);
 bool modbus_shows_characters(int type_index);
-
-// A received byte in the character form: the one-byte text of its code. A zero byte
-// gives the empty text, since a log text ends at its first zero byte.
-std::string received_byte_character_text(unsigned char byte);

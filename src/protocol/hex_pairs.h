@@ -17,3 +17,14 @@ inline std::size_t hex_pair_count(const std::string& text) {
 inline std::int32_t hex_pair_value(const std::string& text, std::size_t pair) {
     return parse_number_in_radix(text.substr(2 * pair, 2), 16);
 }
+
+// The pair values added up on 32 unsigned bits: a negative value (a pair that is not two
+// hexadecimal digits) enters in two's complement. The check codes keep only the low
+// eight bits of the total, so the sum is never reduced while it grows.
+inline std::uint32_t hex_pair_sum(const std::string& text) {
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < hex_pair_count(text); ++i) {
+        sum += static_cast<std::uint32_t>(hex_pair_value(text, i));
+    }
+    return sum;
+}

@@ -44,10 +44,5 @@ std::string hex_text_to_bytes(std::string& text) {
 std::string compute_lrc_text(std::string& text) {
     remove_blanks(text);
     upper_case_gbk_in_place(text);
-    std::int32_t sum = 0;  // not reduced while it grows: only its low byte is used
-    for (std::size_t i = 0; i < hex_pair_count(text); ++i) {
-        sum = store_as_int32(static_cast<double>(sum) + hex_pair_value(text, i));
-    }
-    const std::uint32_t negated = ~static_cast<std::uint32_t>(sum) + 1u;
-    return byte_hex_text(negated);
+    return byte_hex_text(~hex_pair_sum(text) + 1u);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "protocol/byte_text.h"
+
 namespace {
 
 // GBK bytes of the unit characters and of the two header suffixes.
@@ -46,6 +48,5 @@ std::string log_header_line(std::int32_t seq, int hours, int minutes, int second
 }
 
 std::string received_byte_hex_text(unsigned char byte) {
-    constexpr const char* kDigits = "0123456789ABCDEF";
-    return {kDigits[byte >> 4], kDigits[byte & 0x0F]};
+    return byte_hex_text(byte);
 }

@@ -87,84 +87,79 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- edge cases of the STX-form routines ----
 
-struct HexCase {
+struct EdgeCase {
     BccRoutine routine;
     std::string given;
     std::string afterwards;
     std::string result;
 };
 
-class BccHexEdgeCases : public testing::TestWithParam<HexCase> {};
+// Each routine both rewrites the caller's text and returns the BCC characters.
+class BccEdgeCases : public testing::TestWithParam<EdgeCase> {};
 
-TEST_P(BccHexEdgeCases, RewritesTheBodyAndSpellsTheBcc) {
-    const HexCase& c = GetParam();
+TEST_P(BccEdgeCases, RewritesTheTextAndGivesTheBcc) {
+    const EdgeCase& c = GetParam();
     std::string text = c.given;
     EXPECT_EQ(c.routine(text), c.result);
     EXPECT_EQ(text, c.afterwards);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BccHexEdgeCases,
+    HexForm, BccEdgeCases,
     testing::Values(
-        HexCase{compute_bcc_add_hex, "02 30 31 31 52 30 31 30 30 30 03", "0230313152303130303003",
-                "4441"},
-        HexCase{compute_bcc_add_hex, "0 2303131523031303030 03", "0230313152303130303003", "4441"},
-        HexCase{compute_bcc_add_hex,
-                "02303131573031384330"
-                "2c"
-                "3030303103",
-                "02303131573031384330"
-                "2C"
-                "3030303103",
-                "4537"},
-        HexCase{compute_bcc_add_hex, "02303", "02303", "3332"},
-        HexCase{compute_bcc_xor_hex, "02303", "303", "3330"},
+        EdgeCase{compute_bcc_add_hex, "02 30 31 31 52 30 31 30 30 30 03", "0230313152303130303003",
+                 "4441"},
+        EdgeCase{compute_bcc_add_hex, "0 2303131523031303030 03", "0230313152303130303003", "4441"},
+        EdgeCase{compute_bcc_add_hex,
+                 "02303131573031384330"
+                 "2c"
+                 "3030303103",
+                 "02303131573031384330"
+                 "2C"
+                 "3030303103",
+                 "4537"},
+        EdgeCase{compute_bcc_add_hex, "02303", "02303", "3332"},
+        EdgeCase{compute_bcc_xor_hex, "02303", "303", "3330"},
         // the first two characters go whatever they hold
-        HexCase{compute_bcc_xor_hex, "FF30", "30", "3330"},
-        HexCase{compute_bcc_xor_hex, " f f30", "30", "3330"},
-        HexCase{compute_bcc_xor_hex, "", "", "3030"}, HexCase{compute_bcc_xor_hex, "0", "", "3030"},
-        HexCase{compute_bcc_xor_hex, "02", "", "3030"},
-        HexCase{compute_bcc_add_hex, "", "", "3030"}, HexCase{compute_bcc_add2_hex, "", "", "3030"},
-        HexCase{compute_bcc_add_hex, "0203", "0203", "3035"},
-        HexCase{compute_bcc_add_hex, "FF01", "FF01", "3030"},
-        HexCase{compute_bcc_add2_hex, "FF01", "FF01", "3030"},
-        HexCase{compute_bcc_add2_hex, "01", "01", "4646"},
+        EdgeCase{compute_bcc_xor_hex, "FF30", "30", "3330"},
+        EdgeCase{compute_bcc_xor_hex, " f f30", "30", "3330"},
+        EdgeCase{compute_bcc_xor_hex, "", "", "3030"},
+        EdgeCase{compute_bcc_xor_hex, "0", "", "3030"},
+        EdgeCase{compute_bcc_xor_hex, "02", "", "3030"},
+        EdgeCase{compute_bcc_add_hex, "", "", "3030"},
+        EdgeCase{compute_bcc_add2_hex, "", "", "3030"},
+        EdgeCase{compute_bcc_add_hex, "0203", "0203", "3035"},
+        EdgeCase{compute_bcc_add_hex, "FF01", "FF01", "3030"},
+        EdgeCase{compute_bcc_add2_hex, "FF01", "FF01", "3030"},
+        EdgeCase{compute_bcc_add2_hex, "01", "01", "4646"},
         // a pair that is not hexadecimal counts by its value: 0G is -2
-        HexCase{compute_bcc_add_hex, "0G", "0G", "4645"},
-        HexCase{compute_bcc_add2_hex, "0G", "0G", "3032"},
-        HexCase{compute_bcc_xor_hex, "020G", "0G", "4645"},
-        HexCase{compute_bcc_add_hex, "0g", "0G", "4645"},
+        EdgeCase{compute_bcc_add_hex, "0G", "0G", "4645"},
+        EdgeCase{compute_bcc_add2_hex, "0G", "0G", "3032"},
+        EdgeCase{compute_bcc_xor_hex, "020G", "0G", "4645"},
+        EdgeCase{compute_bcc_add_hex, "0g", "0G", "4645"},
         // a double-byte character stays whole: 癮 (B0 61) is -34, DE
-        HexCase{compute_bcc_add_hex, "0a" + gbk("癮"), "0A" + gbk("癮"), "4538"},
+        EdgeCase{compute_bcc_add_hex, "0a" + gbk("癮"), "0A" + gbk("癮"), "4538"},
         // split across two pairs: 0B0 is -2, then a1 is A1; sum 9F
-        HexCase{compute_bcc_add_hex, "0" + gbk("癮") + "1", "0" + gbk("癮") + "1", "3946"}));
+        EdgeCase{compute_bcc_add_hex, "0" + gbk("癮") + "1", "0" + gbk("癮") + "1", "3946"}));
 
 // ---- edge cases of the "@"-form routines ----
 
-class BccAsciiEdgeCases : public testing::TestWithParam<HexCase> {};
-
-TEST_P(BccAsciiEdgeCases, RewritesTheTextAndGivesTheCharacters) {
-    const HexCase& c = GetParam();
-    std::string text = c.given;
-    EXPECT_EQ(c.routine(text), c.result);
-    EXPECT_EQ(text, c.afterwards);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BccAsciiEdgeCases,
+    AtForm, BccEdgeCases,
     testing::Values(
-        HexCase{compute_bcc_add_ascii, "@011r01000:", "@011R01000:", "4F"},
-        HexCase{compute_bcc_xor_ascii, "@011r01000:", "@011R01000:", "69"},
-        HexCase{compute_bcc_add_ascii, "@ 01 1R 01000 :", "@011R01000:", "4F"},
-        HexCase{compute_bcc_add_ascii, "@", "@", "40"},
-        HexCase{compute_bcc_add2_ascii, "@", "@", "C0"},
-        HexCase{compute_bcc_xor_ascii, "@", "@", "00"},
-        HexCase{compute_bcc_add_ascii, "", "", "00"}, HexCase{compute_bcc_add2_ascii, "", "", "00"},
-        HexCase{compute_bcc_xor_ascii, "", "", "00"},
+        EdgeCase{compute_bcc_add_ascii, "@011r01000:", "@011R01000:", "4F"},
+        EdgeCase{compute_bcc_xor_ascii, "@011r01000:", "@011R01000:", "69"},
+        EdgeCase{compute_bcc_add_ascii, "@ 01 1R 01000 :", "@011R01000:", "4F"},
+        EdgeCase{compute_bcc_add_ascii, "@", "@", "40"},
+        EdgeCase{compute_bcc_add2_ascii, "@", "@", "C0"},
+        EdgeCase{compute_bcc_xor_ascii, "@", "@", "00"},
+        EdgeCase{compute_bcc_add_ascii, "", "", "00"},
+        EdgeCase{compute_bcc_add2_ascii, "", "", "00"},
+        EdgeCase{compute_bcc_xor_ascii, "", "", "00"},
         // both bytes of a double-byte character count; 發 is B0 6C, its 6C not upper-cased
-        HexCase{compute_bcc_add_ascii, "@" + gbk("發") + "a1", "@" + gbk("發") + "A1", "CE"},
-        HexCase{compute_bcc_xor_ascii, "@" + gbk("發") + "a1", "@" + gbk("發") + "A1", "AC"},
-        HexCase{compute_bcc_add_ascii, std::string("@\0:", 3), std::string("@\0:", 3), "7A"}));
+        EdgeCase{compute_bcc_add_ascii, "@" + gbk("發") + "a1", "@" + gbk("發") + "A1", "CE"},
+        EdgeCase{compute_bcc_xor_ascii, "@" + gbk("發") + "a1", "@" + gbk("發") + "A1", "AC"},
+        EdgeCase{compute_bcc_add_ascii, std::string("@\0:", 3), std::string("@\0:", 3), "7A"}));
 
 // ---- cross-checks against byte arithmetic ----
 

@@ -335,11 +335,4 @@ INSTANTIATE_TEST_SUITE_P(Indexes, FormByIndex,
                                            IndexForm{2, true, false, true, true},
                                            IndexForm{3, false, false, false, true}));
 
-TEST(ReceivedByteCharacterText, IsTheByteItselfExceptZero) {
-    EXPECT_EQ(received_byte_character_text('A'), "A");
-    EXPECT_EQ(received_byte_character_text('\r'), "\r");
-    EXPECT_EQ(received_byte_character_text(0xB0), "\xB0");
-    EXPECT_EQ(received_byte_character_text(0), "");
-}
-
 }  // namespace

@@ -48,7 +48,7 @@ SettingsWindow::SettingsWindow(SettingsFile& settings, QWidget* parent)
       m_ui(std::make_unique<Ui::SettingsWindow>()),
       m_settings(settings) {
     m_ui->setupUi(this);
-    setFixedSize(414, 192);
+    setFixedSize(size());
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     QFont text_font = font();
     text_font.setPixelSize(14);
