@@ -26,8 +26,6 @@ class LogFontCache : public LogTextMeasure {
     qreal char_advance(std::uint32_t format_id, const char_format& format, QChar c) const;
     const QFont& font(std::uint32_t format_id, const char_format& format) const;
     const QFontMetricsF& metrics(std::uint32_t format_id, const char_format& format) const;
-    // Forgets every font, for a change of the device's resolution.
-    void reset() { entries_.clear(); }
 
   private:
     struct Entry {

@@ -105,7 +105,6 @@ class ConsoleLogModel {
     qsizetype line_count() const { return static_cast<qsizetype>(lines_.size()); }
     const LogLine& line(qsizetype index) const { return lines_[static_cast<std::size_t>(index)]; }
     QStringView text(qsizetype index) const { return store_.view(line(index).text); }
-    std::size_t text_capacity() const { return store_.capacity(); }
     const char_format& format(std::uint32_t id) const { return formats_[id]; }
     std::uint32_t format_count() const { return static_cast<std::uint32_t>(formats_.size()); }
     qsizetype length() const { return length_; }  // characters, line breaks included

@@ -40,7 +40,7 @@ QString single_byte_text(unsigned char byte) {
         return QString(QChar(kDeletePicture));
     }
     if (byte < 0x80) {
-        return from_gbk(std::string(1, static_cast<char>(byte)));
+        return QString(QChar(static_cast<char16_t>(byte)));  // GBK's single bytes are ASCII
     }
     return QString(QChar(kReplacement));
 }

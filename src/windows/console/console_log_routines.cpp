@@ -107,7 +107,10 @@ void append_received_byte(ConsoleLog& log, unsigned char byte, bool character_fo
         return;
     }
     move_caret_to_reply_line(log, kLogReceivedHexColour);
-    append_log_text(log, kLogReceivedHexColour, received_byte_hex_text(byte));
+    // Hexadecimal digits are ASCII, the same in GBK: no decoder for every byte that arrives.
+    const std::string digits = received_byte_hex_text(byte);
+    append_log_text(log, kLogReceivedHexColour,
+                    QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size())));
 }
 
 void clear_console_log(ConsoleLog& log, std::int32_t& seq) {

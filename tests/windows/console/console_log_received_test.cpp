@@ -57,6 +57,16 @@ TEST_F(ReceivedByteTest, EachFormShowsTheBytesOnTheReplyLine) {
     }
 }
 
+// Every printable single byte shows as GBK reads it, backslash and tilde included.
+TEST_F(ReceivedByteTest, PrintableBytesShowAsTheirGbkCharacters) {
+    std::string printable;
+    for (int byte = 0x20; byte < 0x7F; ++byte) {
+        printable += static_cast<char>(byte);
+    }
+    receive(printable, true);
+    EXPECT_EQ(reply(), from_gbk(printable));
+}
+
 TEST_F(ReceivedByteTest, CrLfDoesNotEndTheReplyLine) {
     receive("OK\r\n", true);
     receive("\x01", false);
