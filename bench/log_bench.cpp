@@ -248,10 +248,93 @@ void run_memory(bool reference, int size) {
                 static_cast<double>(after - before) / size);
 }
 
+// Resident and peak resident memory of the process, bytes (Linux /proc).
+struct Resident {
+    double now = 0;
+    double peak = 0;
+};
+
+Resident resident_memory() {
+    Resident r;
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) {
+        return r;
+    }
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        double kib = 0;
+        if (std::sscanf(line, "VmRSS: %lf", &kib) == 1) {
+            r.now = kib * 1024;
+        } else if (std::sscanf(line, "VmHWM: %lf", &kib) == 1) {
+            r.peak = kib * 1024;
+        }
+    }
+    std::fclose(status);
+    return r;
+}
+
+// Bytes fed as fast as the event loop takes them into one reply line of a shown log, a
+// pseudo-terminal's read (4 kB) per turn of the loop. At every doubling of what was
+// received: the longest stall of the event loop since the last report (the longest time
+// from one turn to the next, painting included), and the memory per received byte now and at its
+// peak, beyond what the process held before the first byte.
+void run_flood(bool reference, long long mebibytes) {
+    constexpr int kReadSize = 4096;
+    auto subject = make_subject(reference);
+    subject->box().show();
+    subject->exchange();
+    settle(300);
+    const Resident start = resident_memory();
+    const long long total = mebibytes << 20;
+    long long received = 0;
+    long long next_report = 1LL << 24;
+    qint64 longest_ns = 0;
+    qint64 longest_overall_ns = 0;
+    QElapsedTimer since_last_turn;
+    QElapsedTimer clock;
+    std::printf("%s flood: %d bytes a turn, hexadecimal form\n",
+                reference ? "QPlainTextEdit" : "ConsoleLog", kReadSize);
+    std::printf("  %10s %10s %14s %14s %10s\n", "received", "MiB/s", "longest stall", "bytes/byte",
+                "peak b/b");
+    QTimer feed;
+    QObject::connect(&feed, &QTimer::timeout, [&] {
+        // From the start of one turn to the start of the next: the turn's own work, and
+        // whatever the loop did in between (painting).
+        longest_ns = std::max(longest_ns, since_last_turn.nsecsElapsed());
+        since_last_turn.start();
+        for (int i = 0; i < kReadSize; ++i, ++received) {
+            subject->receive(static_cast<unsigned char>(received * 37 + (received >> 8)));
+        }
+        if (received >= next_report || received >= total) {
+            const Resident now = resident_memory();
+            const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+            std::printf("  %7lld MiB %10.1f %11.1f ms %14.2f %10.2f\n", received >> 20,
+                        static_cast<double>(received) / (1 << 20) / seconds,
+                        static_cast<double>(longest_ns) / 1e6,
+                        (now.now - start.now) / static_cast<double>(received),
+                        (now.peak - start.now) / static_cast<double>(received));
+            std::fflush(stdout);
+            longest_overall_ns = std::max(longest_overall_ns, longest_ns);
+            longest_ns = 0;
+            next_report *= 2;
+        }
+        if (received >= total) {
+            feed.stop();
+            QCoreApplication::quit();
+        }
+    });
+    clock.start();
+    since_last_turn.start();
+    feed.start(0);
+    QCoreApplication::exec();
+    std::printf("  longest stall overall: %.1f ms\n",
+                static_cast<double>(longest_overall_ns) / 1e6);
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: log_bench growth [SIZE] | cpu [SECONDS] [--no-exchanges | --reply-every N]"
-                 " | memory [SIZE]   [--reference]\n");
+                 " | memory [SIZE] | flood [MIB]   [--reference]\n");
     return 2;
 }
 
@@ -283,6 +366,8 @@ int main(int argc, char** argv) {
         run_growth(reference, has_number ? number : 100000);
     } else if (mode == QStringLiteral("cpu")) {
         run_cpu(reference, has_number ? number : 20, reply_every);
+    } else if (mode == QStringLiteral("flood")) {
+        run_flood(reference, has_number ? number : 1024);
     } else if (mode == QStringLiteral("memory")) {
         run_memory(reference, has_number ? number : 100000);
     } else {

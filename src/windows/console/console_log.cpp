@@ -19,6 +19,7 @@ namespace {
 constexpr QPoint kTextMargin{3, 2};
 constexpr int kFrameIntervalMs = 16;  // one frame of a 60 Hz screen
 constexpr int kScrollRangeIntervalMs = 200;
+constexpr qreal kMaxScrollUnits = 1 << 30;
 
 int to_int(qsizetype value) {
     return static_cast<int>(std::clamp<qsizetype>(value, 0, INT_MAX));
@@ -106,7 +107,7 @@ QString ConsoleLog::line_text(qsizetype line) const {
     if (line < 0 || line >= model_.line_count()) {
         return {};
     }
-    return model_.text(line).toString();
+    return model_.text(line);
 }
 
 std::vector<LogTextRun> ConsoleLog::line_runs(qsizetype line) const {
@@ -114,10 +115,10 @@ std::vector<LogTextRun> ConsoleLog::line_runs(qsizetype line) const {
     if (line < 0 || line >= model_.line_count()) {
         return runs;
     }
-    const QStringView text = model_.text(line);
+    const QString text = model_.text(line);
     qsizetype column = 0;
     for (const LogRun& run : model_.line(line).runs) {
-        runs.push_back({text.mid(column, run.length).toString(), model_.format(run.format)});
+        runs.push_back({text.mid(column, run.length), model_.format(run.format)});
         column += run.length;
     }
     return runs;
@@ -131,8 +132,8 @@ qsizetype ConsoleLog::top_line() const {
     return verticalScrollBar()->value();
 }
 
-int ConsoleLog::horizontal_offset() const {
-    return horizontalScrollBar()->value();
+qreal ConsoleLog::horizontal_offset() const {
+    return static_cast<qreal>(horizontalScrollBar()->value()) * horizontal_scale_;
 }
 
 int ConsoleLog::visible_line_count() const {
@@ -204,15 +205,26 @@ void ConsoleLog::update_scroll_ranges() {
     if (vertical->pageStep() != visible) {
         vertical->setPageStep(visible);
     }
+    // A reply line that a device fills for days is wider than a scroll bar counts, so
+    // past that the bar counts in steps of several pixels.
     QScrollBar* horizontal = horizontalScrollBar();
-    const int content = static_cast<int>(std::ceil(model_.widest_line())) + 2 * kTextMargin.x();
-    const int horizontal_max = std::max(0, content - viewport()->width());
+    const qreal content = std::ceil(model_.widest_line()) + 2 * kTextMargin.x();
+    const qreal beyond = std::max<qreal>(0, content - viewport()->width());
+    const qreal scale = std::max<qreal>(1, std::ceil(beyond / kMaxScrollUnits));
+    if (scale != horizontal_scale_) {
+        const qreal offset = horizontal_offset();
+        horizontal_scale_ = scale;
+        horizontal->setRange(0, static_cast<int>(std::ceil(beyond / scale)));
+        horizontal->setValue(static_cast<int>(offset / scale));
+    }
+    const int horizontal_max = static_cast<int>(std::ceil(beyond / scale));
     if (horizontal->maximum() != horizontal_max) {
         horizontal->setRange(0, horizontal_max);
     }
-    if (horizontal->pageStep() != viewport()->width()) {
-        horizontal->setPageStep(viewport()->width());
-        horizontal->setSingleStep(std::max(1, line_height_));
+    const int page = std::max(1, static_cast<int>(viewport()->width() / scale));
+    if (horizontal->pageStep() != page) {
+        horizontal->setPageStep(page);
+        horizontal->setSingleStep(std::max(1, static_cast<int>(line_height_ / scale)));
     }
 }
 
@@ -237,8 +249,11 @@ void ConsoleLog::repaint_line_from(qsizetype line, qreal x) {
     if (line < top_line() || line > top_line() + visible_line_count()) {
         return;
     }
-    const int left =
-        std::max(0, static_cast<int>(std::floor(kTextMargin.x() + x)) - horizontal_offset());
+    const qreal from = kTextMargin.x() + x - horizontal_offset();
+    if (from >= viewport()->width()) {
+        return;  // the change lies beyond the right edge
+    }
+    const int left = std::max(0, static_cast<int>(std::floor(from)));
     repaint_soon(QRect(left, row_top(line), viewport()->width() - left, line_height_));
 }
 

@@ -64,8 +64,8 @@ class ConsoleLog : public QAbstractScrollArea {
     PendingLeadByte& pending_lead_byte() { return pending_lead_; }
 
     // The view.
-    qsizetype top_line() const;  // the first line shown
-    int horizontal_offset() const;
+    qsizetype top_line() const;       // the first line shown
+    qreal horizontal_offset() const;  // pixels
     int visible_line_count() const;
     int line_height() const { return line_height_; }
     void scroll_to_line(qsizetype line);
@@ -114,6 +114,7 @@ class ConsoleLog : public QAbstractScrollArea {
     bool selecting_ = false;
     bool quiet_scroll_ = false;
     bool ranges_stale_ = false;
+    qreal horizontal_scale_ = 1;  // pixels per unit of the horizontal scroll bar
     QRegion dirty_;
     QTimer repaint_timer_;
     QTimer ranges_timer_;

@@ -135,40 +135,51 @@ void ConsoleLogModel::set_format_at_caret(const char_format& format) {
     caret_format_ = intern(format);
 }
 
-qreal ConsoleLogModel::measure_runs(const LogLine& at, qsizetype from, qsizetype to) const {
-    const QStringView text = store_.view(at.text);
+qreal ConsoleLogModel::width_between(qsizetype index, qsizetype from, qsizetype to) const {
     qreal width = 0;
-    qsizetype start = 0;
-    for (const LogRun& run : at.runs) {
-        const qsizetype end = start + run.length;
-        const qsizetype a = std::max(start, from);
-        const qsizetype b = std::min(end, to);
-        if (a < b) {
-            width += measure_.advance(run.format, formats_[run.format], text.mid(a, b - a));
+    for_each_stretch(index, from, [&](std::uint32_t format, qsizetype column, QStringView chars) {
+        if (column >= to) {
+            return false;
         }
-        if (end >= to) {
-            break;
-        }
-        start = end;
-    }
+        width += measure_.advance(format, formats_[format], chars.left(to - column));
+        return true;
+    });
     return width;
 }
 
-void ConsoleLogModel::measure_line(LogLine& at) {
-    at.width = static_cast<float>(measure_runs(at, 0, at.size()));
+LogLine::MeasureColumns ConsoleLogModel::column_measure(qsizetype index) const {
+    return [this, index](qsizetype from, qsizetype to) { return width_between(index, from, to); };
 }
 
 void ConsoleLogModel::append_segment(LogLine& at, QStringView text, std::uint32_t format) {
     if (text.isEmpty()) {
         return;
     }
-    store_.append(at.text, text);
+    at.append(store_, text,
+              [&](QStringView chars) { return measure_.advance(format, formats_[format], chars); });
     push_run(at.runs, text.size(), format);
-    at.width += static_cast<float>(measure_.advance(format, formats_[format], text));
+}
+
+// Appends a text whose formats the runs give, run by run.
+void ConsoleLogModel::append_runs_text(LogLine& at, const QString& text, const Runs& runs) {
+    qsizetype column = 0;
+    for (const LogRun& run : runs) {
+        append_segment(at, QStringView(text).mid(column, run.length), run.format);
+        column += run.length;
+    }
+}
+
+// Writes a line anew, for an edit inside it; the system itself only ever writes at a
+// line's end, so this is for text that something else put there.
+void ConsoleLogModel::rebuild_line(qsizetype index, const QString& text, const Runs& runs) {
+    LogLine& at = lines_[static_cast<std::size_t>(index)];
+    at.truncate(store_, 0, column_measure(index));
+    at.runs.clear();
+    append_runs_text(at, text, runs);
 }
 
 void ConsoleLogModel::note_width(const LogLine& at) {
-    widest_ = std::max<qreal>(widest_, at.width);
+    widest_ = std::max<qreal>(widest_, at.width());
 }
 
 LogInsertion ConsoleLogModel::insert_at_caret(QStringView text) {
@@ -187,37 +198,31 @@ LogInsertion ConsoleLogModel::insert_at_caret(QStringView text) {
         done.length += segment.size();
     }
 
-    LogLine& at = lines_[static_cast<std::size_t>(caret_.line)];
+    const qsizetype index = caret_.line;
+    LogLine& at = lines_[static_cast<std::size_t>(index)];
     const qsizetype column = caret_.column;
     const bool at_end = column == at.size();
-    const qreal left_width = at_end ? at.width : measure_runs(at, 0, column);
-    done.start_x = left_width;
+    done.start_x = at_end ? at.width() : x_of(caret_);
 
     if (breaks == 0) {
         if (at_end) {
             append_segment(at, segments.front(), format);
         } else {
-            const QStringView old = store_.view(at.text);
-            QString joined = old.left(column).toString();
+            QString joined = at.text(store_, 0, column);
             joined += segments.front();
-            joined += old.mid(column);
+            joined += at.text(store_, column, at.size());
             Runs runs = cut_runs(at.runs, 0, column);
             push_run(runs, segments.front().size(), format);
             append_runs(runs, cut_runs(at.runs, column, at.size()));
-            at.runs = runs;
-            store_.replace(at.text, joined);
-            at.width +=
-                static_cast<float>(measure_.advance(format, formats_[format], segments.front()));
+            rebuild_line(index, joined, runs);
         }
         note_width(at);
         caret_.column += segments.front().size();
     } else {
-        const QString tail = store_.view(at.text).mid(column).toString();
+        const QString tail = at.text(store_, column, at.size());
         const Runs tail_runs = cut_runs(at.runs, column, at.size());
-        const float tail_width = at.width - static_cast<float>(left_width);
-        store_.truncate(at.text, static_cast<std::uint32_t>(column));
+        at.truncate(store_, column, column_measure(index));
         at.runs = cut_runs(at.runs, 0, column);
-        at.width = static_cast<float>(left_width);
         append_segment(at, segments.front(), format);
         note_width(at);
 
@@ -225,19 +230,16 @@ LogInsertion ConsoleLogModel::insert_at_caret(QStringView text) {
         // which the caret ends on, is the one that can grow in place.
         std::vector<LogLine> added(static_cast<std::size_t>(breaks));
         for (qsizetype k = 1; k <= breaks; ++k) {
-            LogLine& next = added[static_cast<std::size_t>(k - 1)];
-            append_segment(next, segments[static_cast<std::size_t>(k)], format);
+            append_segment(added[static_cast<std::size_t>(k - 1)],
+                           segments[static_cast<std::size_t>(k)], format);
         }
-        LogLine& last = added.back();
-        store_.append(last.text, tail);
-        append_runs(last.runs, tail_runs);
-        last.width += std::max(0.0f, tail_width);
+        append_runs_text(added.back(), tail, tail_runs);
         for (const LogLine& each : added) {
             note_width(each);
         }
-        lines_.insert(lines_.begin() + caret_.line + 1, std::make_move_iterator(added.begin()),
+        lines_.insert(lines_.begin() + index + 1, std::make_move_iterator(added.begin()),
                       std::make_move_iterator(added.end()));
-        caret_ = {caret_.line + breaks, done.last_length};
+        caret_ = {index + breaks, done.last_length};
     }
     caret_position_ += done.length;
     length_ += done.length;
@@ -246,26 +248,24 @@ LogInsertion ConsoleLogModel::insert_at_caret(QStringView text) {
 }
 
 LogRemoval ConsoleLogModel::remove_before_caret(qsizetype count) {
-    LogLine& at = lines_[static_cast<std::size_t>(caret_.line)];
+    const qsizetype index = caret_.line;
+    LogLine& at = lines_[static_cast<std::size_t>(index)];
     count = std::clamp<qsizetype>(count, 0, caret_.column);
     const qsizetype from = caret_.column - count;
-    const qreal removed = measure_runs(at, from, caret_.column);
     const bool at_end = caret_.column == at.size();
     Runs runs = cut_runs(at.runs, 0, from);
     append_runs(runs, cut_runs(at.runs, caret_.column, at.size()));
-    at.runs = runs;
     if (at_end) {
-        store_.truncate(at.text, static_cast<std::uint32_t>(from));
+        at.truncate(store_, from, column_measure(index));
+        at.runs = runs;
     } else {
-        const QStringView old = store_.view(at.text);
-        QString joined = old.left(from).toString();
-        joined += old.mid(caret_.column);
-        store_.replace(at.text, joined);
+        QString joined = at.text(store_, 0, from);
+        joined += at.text(store_, caret_.column, at.size());
+        rebuild_line(index, joined, runs);
     }
-    at.width = std::max(0.0f, at.width - static_cast<float>(removed));
 
-    LogRemoval done{caret_.line, from, count, at_end ? at.width : measure_runs(at, 0, from)};
     caret_.column = from;
+    const LogRemoval done{index, from, count, at_end ? at.width() : x_of(caret_)};
     caret_position_ -= count;
     length_ -= count;
     caret_format_.reset();
@@ -294,34 +294,38 @@ void ConsoleLogModel::clear() {
 
 void ConsoleLogModel::remeasure() {
     widest_ = 0;
-    for (LogLine& at : lines_) {
-        measure_line(at);
+    for (qsizetype i = 0; i < line_count(); ++i) {
+        LogLine& at = lines_[static_cast<std::size_t>(i)];
+        at.remeasure(column_measure(i));
         note_width(at);
     }
 }
 
+// Walks from both ends at once, a line at a time from each, so that finding a position
+// costs lines in proportion to its distance from the nearer end in lines, not in
+// characters: the end of the line under the title is found at once even when that line
+// holds most of the log's characters.
 LogPoint ConsoleLogModel::point_at(qsizetype position) const {
     position = std::clamp<qsizetype>(position, 0, length_);
-    if (position <= length_ / 2) {
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < line_count(); ++i) {
-            const qsizetype size = line(i).size();
-            if (position <= start + size) {
-                return {i, position - start};
-            }
-            start += size + 1;
+    qsizetype front = 0;                // line walked from the start
+    qsizetype front_start = 0;          // its first position
+    qsizetype back = line_count() - 1;  // line walked from the end
+    qsizetype back_end = length_;       // the position at its end
+    while (front <= back) {
+        const qsizetype front_size = line(front).size();
+        if (position <= front_start + front_size) {
+            return {front, position - front_start};
         }
-        return end_point();
-    }
-    qsizetype end = length_;
-    for (qsizetype i = line_count() - 1; i >= 0; --i) {
-        const qsizetype start = end - line(i).size();
-        if (position >= start) {
-            return {i, position - start};
+        const qsizetype back_start = back_end - line(back).size();
+        if (position >= back_start) {
+            return {back, position - back_start};
         }
-        end = start - 1;
+        front_start += front_size + 1;
+        ++front;
+        back_end = back_start - 1;
+        --back;
     }
-    return {};
+    return end_point();
 }
 
 qsizetype ConsoleLogModel::position_of(LogPoint point) const {
@@ -359,9 +363,10 @@ qreal ConsoleLogModel::x_of(LogPoint point) const {
     point = clamped(point);
     const LogLine& at = line(point.line);
     if (point.column >= at.size()) {
-        return at.width;
+        return at.width();
     }
-    return measure_runs(at, 0, point.column);
+    const LogPieceAt piece = at.piece(at.piece_at_column(point.column));
+    return piece.x + width_between(point.line, piece.column, point.column);
 }
 
 QString ConsoleLogModel::text_between(LogPoint from, LogPoint to) const {
@@ -371,15 +376,15 @@ QString ConsoleLogModel::text_between(LogPoint from, LogPoint to) const {
     from = clamped(from);
     to = clamped(to);
     if (from.line == to.line) {
-        return text(from.line).mid(from.column, to.column - from.column).toString();
+        return line(from.line).text(store_, from.column, to.column);
     }
-    QString joined = text(from.line).mid(from.column).toString();
+    QString joined = line(from.line).text(store_, from.column, line(from.line).size());
     for (qsizetype i = from.line + 1; i < to.line; ++i) {
         joined += u'\n';
         joined += text(i);
     }
     joined += u'\n';
-    joined += text(to.line).left(to.column);
+    joined += line(to.line).text(store_, 0, to.column);
     return joined;
 }
 

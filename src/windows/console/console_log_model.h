@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <QtCore/QVarLengthArray>
 
 #include "windows/console/console_log_format.h"
+#include "windows/console/console_log_line.h"
 #include "windows/console/console_log_text_store.h"
 
 // The content of a console log: lines of text, each with its runs of character formats,
@@ -19,8 +21,10 @@
 // and by bytes appended to the line under the title, so the cost of those edits must not
 // depend on how much the log holds: lines live in a deque (inserting near the front is
 // cheap), their characters lie in one store that the line being written grows at its
-// end (see LogTextStore), each line keeps its own width, the caret's character position is kept
-// rather than counted, and a character position is found by walking from the nearer end.
+// end (see LogTextStore), in pieces that are never copied as a line grows (see LogLine),
+// each line keeps its own width and those of its pieces, the caret's character position
+// is kept rather than counted, and a character position is found by walking from the
+// nearer end.
 //
 // Character positions count characters from 0; a line break counts as one character.
 // In an inserted text CR LF, a lone CR and a lone LF each break the line.
@@ -31,18 +35,6 @@ class LogTextMeasure {
     virtual ~LogTextMeasure() = default;
     virtual qreal advance(std::uint32_t format_id, const char_format& format,
                           QStringView text) const = 0;
-};
-
-struct LogRun {
-    std::uint32_t length = 0;  // characters
-    std::uint32_t format = 0;  // index into the model's format table
-};
-
-struct LogLine {
-    LogTextSpan text;  // without the line break
-    float width = 0;   // pixels, as the measure gives them
-    QVarLengthArray<LogRun, 2> runs;
-    qsizetype size() const { return text.size; }
 };
 
 struct LogPoint {
@@ -104,7 +96,11 @@ class ConsoleLogModel {
 
     qsizetype line_count() const { return static_cast<qsizetype>(lines_.size()); }
     const LogLine& line(qsizetype index) const { return lines_[static_cast<std::size_t>(index)]; }
-    QStringView text(qsizetype index) const { return store_.view(line(index).text); }
+    QString text(qsizetype index) const { return line(index).text(store_); }
+    // Calls fn(format_id, column, chars) for the stretches of line `index` from column
+    // `from` on, each within one format and one piece, until fn returns false.
+    template <typename Fn>
+    void for_each_stretch(qsizetype index, qsizetype from, Fn&& fn) const;
     const char_format& format(std::uint32_t id) const { return formats_[id]; }
     std::uint32_t format_count() const { return static_cast<std::uint32_t>(formats_.size()); }
     qsizetype length() const { return length_; }  // characters, line breaks included
@@ -127,9 +123,13 @@ class ConsoleLogModel {
   private:
     std::uint32_t intern(const char_format& format);
     std::uint32_t format_for_insertion() const;
-    qreal measure_runs(const LogLine& line, qsizetype from, qsizetype to) const;
-    void measure_line(LogLine& line);
+    // Width of the columns [from, to) of a line.
+    qreal width_between(qsizetype index, qsizetype from, qsizetype to) const;
+    LogLine::MeasureColumns column_measure(qsizetype index) const;
     void append_segment(LogLine& line, QStringView text, std::uint32_t format);
+    void append_runs_text(LogLine& line, const QString& text,
+                          const QVarLengthArray<LogRun, 2>& runs);
+    void rebuild_line(qsizetype index, const QString& text, const QVarLengthArray<LogRun, 2>& runs);
     void note_width(const LogLine& line);
 
     const LogTextMeasure& measure_;
@@ -144,3 +144,40 @@ class ConsoleLogModel {
     qreal widest_ = 0;
     std::uint64_t edit_serial_ = 0;
 };
+
+template <typename Fn>
+void ConsoleLogModel::for_each_stretch(qsizetype index, qsizetype from, Fn&& fn) const {
+    const LogLine& at = line(index);
+    const qsizetype size = at.size();
+    from = std::clamp<qsizetype>(from, 0, size);
+    qsizetype run = 0;
+    qsizetype run_start = 0;
+    while (run < at.runs.size() && run_start + at.runs[run].length <= from) {
+        run_start += at.runs[run].length;
+        ++run;
+    }
+    qsizetype piece_index = at.piece_at_column(from);
+    while (from < size && run < at.runs.size()) {
+        if (piece_index >= at.piece_count()) {
+            return;
+        }
+        const LogPieceAt piece = at.piece(piece_index);
+        const qsizetype piece_end = piece.column + piece.piece.text.size;
+        if (from >= piece_end) {
+            ++piece_index;
+            continue;
+        }
+        const qsizetype run_end = run_start + at.runs[run].length;
+        const qsizetype end = std::min(piece_end, run_end);
+        const QStringView chars =
+            store_.view(piece.piece.text).mid(from - piece.column, end - from);
+        if (!fn(at.runs[run].format, from, chars)) {
+            return;
+        }
+        from = end;
+        if (from >= run_end) {
+            run_start = run_end;
+            ++run;
+        }
+    }
+}

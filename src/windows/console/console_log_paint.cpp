@@ -35,47 +35,57 @@ void paint_selection(QPainter& painter, const ConsoleLogModel& model, const LogP
     painter.fillRect(QRectF(x + left, y, right - left, frame.line_height), frame.highlight);
 }
 
+// The first column of a line whose character reaches past `x` (pixels from the line's
+// start), and where that character starts: a binary search to the piece, then a walk
+// through it.
+std::pair<qsizetype, qreal> column_reaching(const ConsoleLogModel& model, const LogFontCache& fonts,
+                                            qsizetype index, qreal x) {
+    const LogLine& line = model.line(index);
+    const LogPieceAt piece = line.piece(line.piece_at_x(x));
+    qsizetype found = line.size();
+    qreal left = line.width();
+    qreal at_x = piece.x;
+    model.for_each_stretch(index, piece.column,
+                           [&](std::uint32_t id, qsizetype column, QStringView chars) {
+                               const char_format& format = model.format(id);
+                               for (qsizetype k = 0; k < chars.size(); ++k) {
+                                   const qreal width = fonts.char_advance(id, format, chars[k]);
+                                   if (at_x + width > x) {
+                                       found = column + k;
+                                       left = at_x;
+                                       return false;
+                                   }
+                                   at_x += width;
+                               }
+                               return true;
+                           });
+    return {found, left};
+}
+
 void paint_line(QPainter& painter, const ConsoleLogModel& model, const LogFontCache& fonts,
                 const LogPaintFrame& frame, qsizetype index, int y) {
-    const LogLine& line = model.line(index);
-    const QStringView text = model.text(index);
+    const qreal origin = frame.margin.x() - frame.x_offset;
     const qreal clip_left = frame.clip.left();
     const qreal clip_right = frame.clip.right() + 1;
     const qreal baseline = y + frame.ascent;
-    qreal x = frame.margin.x() - frame.x_offset;
-    qsizetype column = 0;
-    for (const LogRun& run : line.runs) {
-        const char_format& format = model.format(run.format);
-        const qsizetype end = column + run.length;
-        qsizetype first = column;
-        while (first < end) {
-            const qreal width = fonts.char_advance(run.format, format, text[first]);
-            if (x + width >= clip_left) {
-                break;
-            }
-            x += width;
-            ++first;
-        }
-        qsizetype last = first;
+    const auto [first, first_x] = column_reaching(model, fonts, index, clip_left - origin);
+    qreal x = origin + first_x;
+    model.for_each_stretch(index, first, [&](std::uint32_t id, qsizetype, QStringView chars) {
+        const char_format& format = model.format(id);
+        qsizetype last = 0;
         qreal right = x;
-        while (last < end && right < clip_right) {
-            right += fonts.char_advance(run.format, format, text[last]);
+        while (last < chars.size() && right < clip_right) {
+            right += fonts.char_advance(id, format, chars[last]);
             ++last;
         }
-        if (last > first) {
-            painter.setFont(fonts.font(run.format, format));
+        if (last > 0) {
+            painter.setFont(fonts.font(id, format));
             painter.setPen(format.colour.value_or(kLogDefaultTextColour));
-            painter.drawText(
-                QPointF(x, baseline),
-                QString::fromRawData(reinterpret_cast<const QChar*>(text.data()) + first,
-                                     last - first));
-        }
-        if (right >= clip_right) {
-            return;
+            painter.drawText(QPointF(x, baseline), QString::fromRawData(chars.data(), last));
         }
         x = right;
-        column = end;
-    }
+        return right < clip_right;
+    });
 }
 
 }  // namespace
@@ -97,20 +107,12 @@ LogPoint log_point_at_pixel(const ConsoleLogModel& model, const LogFontCache& fo
                             const LogPaintFrame& frame, QPoint pixel) {
     const qsizetype index =
         std::clamp<qsizetype>(line_at_y(frame, pixel.y()), 0, model.line_count() - 1);
-    const LogLine& line = model.line(index);
-    const QStringView text = model.text(index);
     const qreal target = pixel.x() - frame.margin.x() + frame.x_offset;
-    qreal x = 0;
-    qsizetype column = 0;
-    for (const LogRun& run : line.runs) {
-        const char_format& format = model.format(run.format);
-        for (std::uint32_t k = 0; k < run.length; ++k, ++column) {
-            const qreal width = fonts.char_advance(run.format, format, text[column]);
-            if (target < x + width / 2) {
-                return {index, column};
-            }
-            x += width;
-        }
+    // The character under the point, and whether the point lies in its right half.
+    const auto [column, left] = column_reaching(model, fonts, index, target);
+    if (column >= model.line(index).size()) {
+        return {index, column};
     }
-    return {index, line.size()};
+    const qreal width = model.x_of({index, column + 1}) - left;
+    return {index, target < left + width / 2 ? column : column + 1};
 }

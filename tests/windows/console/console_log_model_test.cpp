@@ -25,7 +25,7 @@ class LogModelTest : public ::testing::Test {
     std::vector<QString> lines() const {
         std::vector<QString> all;
         for (qsizetype i = 0; i < model.line_count(); ++i) {
-            all.push_back(model.text(i).toString());
+            all.push_back(model.text(i));
         }
         return all;
     }
@@ -64,8 +64,8 @@ TEST_F(LogModelTest, InsertingWithABreakInsideALineSplitsItAndKeepsItsColours) {
     ASSERT_EQ(model.line(1).runs.size(), 2);
     EXPECT_EQ(model.format(model.line(1).runs[0].format).colour, QColor(Qt::green));
     EXPECT_EQ(model.format(model.line(1).runs[1].format).colour, QColor(Qt::red));
-    EXPECT_EQ(model.line(0).width, 4);
-    EXPECT_EQ(model.line(1).width, 4);
+    EXPECT_EQ(model.line(0).width(), 4);
+    EXPECT_EQ(model.line(1).width(), 4);
     EXPECT_EQ(model.widest_line(), 6);
 }
 
@@ -121,6 +121,48 @@ TEST_F(LogModelTest, EveryEditRaisesTheEditSerialButMovingTheCaretDoesNot) {
     EXPECT_EQ(model.edit_serial(), after_insert);
     model.remove_before_caret(1);
     EXPECT_GT(model.edit_serial(), after_insert);
+}
+
+// A reply line many pieces long under the title, with lines below it, as a talkative
+// device leaves it: positions, offsets, copying and edits at its end must see one line.
+TEST_F(LogModelTest, ALineOfManyPiecesReadsAndEditsAsOneLine) {
+    insert(u"title\r\nreply\r\nsent"_qs, Qt::yellow);
+    model.move_caret(model.line_end_position(1));
+    QString reply = u"reply"_qs;
+    for (int i = 0; i < 5000; ++i) {
+        const QString digits = QString::number(i % 256, 16).rightJustified(2, u'0');
+        insert(digits, i % 1000 < 500 ? QColor(Qt::blue) : QColor(Qt::green));
+        reply += digits;
+    }
+    ASSERT_GT(model.line(1).piece_count(), 5);
+    EXPECT_EQ(model.text(1), reply);
+    EXPECT_EQ(model.line(1).width(), reply.size());
+    EXPECT_EQ(model.text(2), u"sent"_qs);
+    EXPECT_EQ(model.line_end_position(1), 6 + reply.size());
+    for (const qsizetype column : {0, 1023, 1024, 1025, 4096, 9999, 10004}) {
+        const qsizetype position = 6 + column;
+        EXPECT_EQ(model.point_at(position), (LogPoint{1, column})) << column;
+        EXPECT_EQ(model.x_of({1, column}), column) << column;
+    }
+    EXPECT_EQ(model.text_between({1, 1000}, {2, 2}), reply.mid(1000) + u"\nse"_qs);
+    // The runs still tell the colours apart across piece boundaries.
+    EXPECT_EQ(model.format(model.line(1).runs[1].format).colour, QColor(Qt::blue));
+    EXPECT_EQ(model.format(model.line(1).runs[2].format).colour, QColor(Qt::green));
+
+    model.remove_before_caret(3);
+    reply.chop(3);
+    EXPECT_EQ(model.text(1), reply);
+    EXPECT_EQ(model.line(1).width(), reply.size());
+    insert(u"Z"_qs, Qt::red);
+    EXPECT_EQ(model.text(1), reply + u"Z"_qs);
+
+    // A break inserted far inside the line splits it where it stands.
+    model.move_caret(6 + 2000);
+    insert(u"\r\n"_qs, Qt::red);
+    EXPECT_EQ(model.text(1), reply.left(2000));
+    EXPECT_EQ(model.text(2), reply.mid(2000) + u"Z"_qs);
+    EXPECT_EQ(model.line(2).width(), reply.size() - 2000 + 1);
+    EXPECT_EQ(model.text(3), u"sent"_qs);
 }
 
 TEST(LogPointTest, PointsFollowTheTextTheyStandOn) {

@@ -1,5 +1,5 @@
-// The store behind the log's lines: the line written last grows in place, anything else
-// is copied to the end, and long lines keep their characters.
+// The store behind the log's lines: the stretch written last grows in place, blocks
+// never grow, and no character ever moves once written.
 #include <gtest/gtest.h>
 
 #include <QtCore/QString>
@@ -8,63 +8,55 @@
 
 namespace {
 
-TEST(LogTextStoreTest, LineWrittenLastGrowsInPlace) {
+TEST(LogTextStoreTest, StretchWrittenLastGrowsInPlace) {
     LogTextStore store;
-    LogTextSpan older;
-    LogTextSpan newest;
-    store.append(older, u"older");
-    store.append(newest, u"new");
+    const LogTextSpan older = store.add(u"older");
+    LogTextSpan newest = store.add(u"new");
+    EXPECT_EQ(store.room_after(older), 0u);
+    ASSERT_GT(store.room_after(newest), 2u);
     const LogTextSpan before = newest;
-    store.append(newest, u"er");
+    store.extend(newest, u"er");
     EXPECT_EQ(newest.block, before.block);
     EXPECT_EQ(newest.start, before.start);
     EXPECT_EQ(store.view(newest), u"newer");
     EXPECT_EQ(store.view(older), u"older");
 }
 
-TEST(LogTextStoreTest, OlderLineMovesToTheEndWhenItGrows) {
+TEST(LogTextStoreTest, FullBlocksAreFollowedNotGrownAndNothingMoves) {
     LogTextStore store;
-    LogTextSpan older;
-    LogTextSpan newest;
-    store.append(older, u"ab");
-    store.append(newest, u"cd");
-    store.append(older, u"X");
-    EXPECT_EQ(store.view(older), u"abX");
-    EXPECT_EQ(store.view(newest), u"cd");
-    EXPECT_GT(older.start, newest.start);
-}
-
-TEST(LogTextStoreTest, LinesLongerThanABlockKeepEveryCharacter) {
-    LogTextStore store;
-    LogTextSpan shorter;
-    LogTextSpan longer;
-    store.append(shorter, u"title");
-    QString expected;
-    for (int i = 0; i < 200000; ++i) {
-        const QChar c(static_cast<char16_t>(u'A' + i % 26));
-        expected += c;
-        store.append(longer, QStringView(&c, 1));
+    const LogTextSpan first = store.add(u"first");
+    const QChar* const where = store.view(first).data();
+    const QString chunk(1000, u'x');
+    std::size_t written = first.size;
+    for (int i = 0; i < 300; ++i) {
+        const LogTextSpan span = store.add(chunk);
+        ASSERT_EQ(store.view(span), chunk);
+        written += chunk.size();
     }
-    EXPECT_EQ(store.view(longer), expected);
-    EXPECT_EQ(store.view(shorter), u"title");
-    // Growing by doubling: the room kept stays within a few times what the text needs.
-    EXPECT_LT(store.capacity(), 4u * 200000u);
+    EXPECT_EQ(store.view(first).data(), where);
+    EXPECT_EQ(store.view(first), u"first");
+    // Full blocks lose at most a stretch's worth of room each.
+    EXPECT_LT(store.capacity(), written + written / 16 + LogTextStore::kBlockChars);
+    // Neither an empty text nor one longer than a block takes room.
+    EXPECT_EQ(store.add(u"").size, 0u);
+    EXPECT_EQ(store.add(QString(LogTextStore::kBlockChars + 1, u'y')).size, 0u);
 }
 
-TEST(LogTextStoreTest, TruncateAndReplace) {
+TEST(LogTextStoreTest, TruncateGivesBackRoomAtTheEndOnly) {
     LogTextStore store;
-    LogTextSpan span;
-    store.append(span, u"abcdef");
-    store.truncate(span, 2);
-    EXPECT_EQ(store.view(span), u"ab");
-    store.append(span, u"Z");
-    EXPECT_EQ(store.view(span), u"abZ");
-    store.replace(span, store.view(span).mid(1));
-    EXPECT_EQ(store.view(span), u"bZ");
+    LogTextSpan older = store.add(u"abcdef");
+    LogTextSpan newest = store.add(u"ghij");
+    store.truncate(older, 2);
+    EXPECT_EQ(store.view(older), u"ab");
+    EXPECT_EQ(store.room_after(older), 0u);  // newest still follows it
+    const std::uint32_t room = store.room_after(newest);
+    store.truncate(newest, 1);
+    EXPECT_EQ(store.room_after(newest), room + 3);
+    store.extend(newest, u"Z");
+    EXPECT_EQ(store.view(newest), u"gZ");
     store.clear();
-    LogTextSpan fresh;
-    store.append(fresh, u"after clear");
-    EXPECT_EQ(store.view(fresh), u"after clear");
+    EXPECT_EQ(store.capacity(), 0u);
+    EXPECT_EQ(store.view(store.add(u"after clear")), u"after clear");
 }
 
 }  // namespace
