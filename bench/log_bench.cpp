@@ -14,10 +14,12 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollBar>
 
 #include "app/fonts.h"
 #include "link/gbk.h"
@@ -248,6 +250,40 @@ void run_memory(bool reference, int size) {
                 static_cast<double>(after - before) / size);
 }
 
+// Milliseconds for a full repaint of the view and for a click and drag that selects part
+// of the line under the title, with the view scrolled to the start, the middle and the
+// end of that line.
+void measure_view_along_line(QAbstractScrollArea& box) {
+    QScrollBar* bar = box.horizontalScrollBar();
+    QWidget* view = box.viewport();
+    const std::pair<const char*, double> places[] = {{"start", 0.0}, {"middle", 0.5}, {"end", 1.0}};
+    for (const auto& [name, fraction] : places) {
+        bar->setValue(static_cast<int>(bar->maximum() * fraction));
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        view->repaint();
+        const double paint_ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const QPointF from(100, 26);
+        const QPointF to(400, 26);
+        timer.restart();
+        QMouseEvent press(QEvent::MouseButtonPress, from, view->mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &press);
+        QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &release);
+        view->repaint();
+        const double select_ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        std::printf(
+            "  view at the line's %-6s full repaint %6.2f ms, select and repaint %6.2f ms\n", name,
+            paint_ms, select_ms);
+    }
+}
+
 // Resident and peak resident memory of the process, bytes (Linux /proc).
 struct Resident {
     double now = 0;
@@ -320,7 +356,7 @@ void run_flood(bool reference, long long mebibytes) {
         }
         if (received >= total) {
             feed.stop();
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);  // quit() would close the window too
         }
     });
     clock.start();
@@ -329,6 +365,7 @@ void run_flood(bool reference, long long mebibytes) {
     QCoreApplication::exec();
     std::printf("  longest stall overall: %.1f ms\n",
                 static_cast<double>(longest_overall_ns) / 1e6);
+    measure_view_along_line(subject->box());
 }
 
 int usage() {
