@@ -6,11 +6,11 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 
-#include "app/program_state.h"
 #include "app/window_flow.h"
 #include "link/settings_file.h"
 #include "link/settings_keys.h"
 #include "window_frame.h"
+#include "windows/program_state.h"
 #include "windows/settings/settings_window.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <QtWidgets/QApplication>
 
 #include "app/fonts.h"
-#include "app/program_state.h"
 #include "app/window_flow.h"
 #include "link/gbk.h"
 #include "link/settings_file.h"
+#include "windows/program_state.h"
 
 int start_program() {
     if (!gbk_available()) {

@@ -5,8 +5,8 @@
 
 #include <QtCore/QString>
 
-#include "app/program_state.h"
 #include "windows/console/console_window.h"
+#include "windows/program_state.h"
 
 class QWidget;
 class SettingsFile;

@@ -27,15 +27,43 @@ int clamp_truncated(double value) {
     return static_cast<int>(value);  // truncates toward zero
 }
 
-// from_chars reports a result too large or too small for a double only as "out of
-// range"; the exponent's sign tells which of the two it was.
-bool exponent_is_negative(const char* first, const char* last) {
-    for (const char* p = first; p != last; ++p) {
-        if (*p == 'e' || *p == 'E') {
-            return p + 1 != last && p[1] == '-';
+// from_chars reports a number too large or too small for a double only as "out of
+// range". The power of ten of its first significant digit tells which: from 0 up it
+// overflowed, below 0 it underflowed. The exponent's sign alone cannot tell, since
+// "0.000...1e5" is tiny and "1000...0e-1" huge. The number is [first, last), as
+// from_chars read it: digits with at most one point, then perhaps an exponent.
+bool is_at_least_one(const char* first, const char* last) {
+    long long order = 0;  // the first significant digit's power of ten, before the exponent
+    bool significant = false;
+    bool fraction = false;
+    const char* p = first;
+    for (; p != last && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            fraction = true;
+            continue;
         }
+        if (fraction && !significant) {
+            --order;
+        } else if (!fraction && significant) {
+            ++order;
+        }
+        significant = significant || *p != '0';
     }
-    return false;
+    if (p == last) {
+        return order >= 0;
+    }
+    ++p;
+    const bool negative_exponent = p != last && *p == '-';
+    if (p != last && (*p == '+' || *p == '-')) {
+        ++p;
+    }
+    // An exponent past any text's digit count decides alone; capped, it cannot overflow.
+    constexpr long long exponent_cap = 100'000'000'000'000'000;
+    long long exponent = 0;
+    for (; p != last && exponent < exponent_cap; ++p) {
+        exponent = exponent * 10 + (*p - '0');
+    }
+    return negative_exponent ? order >= exponent : order >= -exponent;
 }
 
 }  // namespace
@@ -61,7 +89,7 @@ int index_from_setting_text(const std::string& text) {
     double magnitude = 0;
     const auto [stop, error] = std::from_chars(p, end, magnitude, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        if (exponent_is_negative(p, stop)) {
+        if (!is_at_least_one(p, stop)) {
             return 0;
         }
         return negative ? std::numeric_limits<std::int32_t>::min()

@@ -242,6 +242,16 @@ TEST_F(SettingsFileTest, NulBytesAndInvalidGbkInTheSectionDoNotHideOtherKeys) {
     EXPECT_EQ(read_setting_index(file, settings_keys::数据位), 1);
 }
 
+// A key whose last byte is a lone GBK lead byte is another key, not the one before it.
+TEST_F(SettingsFileTest, KeyEndingInALoneLeadByteIsNotTheKeyWithoutIt) {
+    const std::string original = gbk("[通讯配置]\r\n") + "k\x81=1\r\n";
+    write_bytes(home.settings_path(), original);
+    EXPECT_EQ(read("k"), "");
+    EXPECT_TRUE(file.write_entry(settings_keys::section, "k", "2"));
+    EXPECT_EQ(bytes(), original + "k=2\r\n");
+    EXPECT_EQ(read("k"), "2");
+}
+
 TEST_F(SettingsFileTest, UnreadablePathReadsEmptyAndIsNotReplaced) {
     ASSERT_TRUE(QDir().mkdir(home.settings_path()));  // a folder where the file should be
     EXPECT_FALSE(file.exists());

@@ -74,6 +74,19 @@ const SettingTextCase setting_text_cases[] = {
     {"1e-999", 0},
     {"-1e-999", 0},
     {std::string(5000, '9'), int_max},
+    // Beyond a double's range, written so that the exponent's sign is not the number's
+    // size: below the smallest double they read as 0, above the largest they stop at the
+    // end of their sign.
+    {"." + std::string(323, '0') + "1", 0},
+    {"-." + std::string(323, '0') + "1", 0},
+    {"0." + std::string(400, '0') + "1e10", 0},
+    {"-0." + std::string(400, '0') + "1e+10", 0},
+    {"1" + std::string(310, '0') + "e-1", int_max},
+    {"-1" + std::string(310, '0') + "e-1", int_min},
+    {std::string(400, '0') + "1" + std::string(400, '0') + ".5e-2", int_max},
+    {"0.0001e99999999999999999999999", int_max},
+    {"-1e99999999999999999999999", int_min},
+    {"1" + std::string(400, '0') + "e-99999999999999999999999", 0},
 };
 
 class IndexFromSettingText : public ::testing::TestWithParam<SettingTextCase> {};

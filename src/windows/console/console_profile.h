@@ -8,8 +8,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-#include "app/program_state.h"
 #include "protocol/console_samples.h"
+#include "windows/program_state.h"
 
 // What makes one console of the twins differ from the other. Everything else, the layout,
 // the send road, auto-send and the log, is the same code for both.

@@ -6,7 +6,7 @@
 #include <QtCore/QString>
 #include <QtWidgets/QMainWindow>
 
-#include "app/program_state.h"
+#include "windows/program_state.h"
 
 class QAction;
 class QCloseEvent;

@@ -5,7 +5,7 @@
 
 #include <QtWidgets/QWidget>
 
-#include "app/program_state.h"
+#include "windows/program_state.h"
 
 class QLabel;
 namespace Ui {
