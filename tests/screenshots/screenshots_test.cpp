@@ -1,5 +1,7 @@
 // The instructions page shows the program's own windows: the committed screenshots must
-// still match what the windows look like now (assets/screenshots.sh remakes them).
+// still match what the windows look like now (assets/screenshots.sh remakes them). Both
+// draw with the faces named in fonts.conf beside this file, which ctest selects through
+// FONTCONFIG_FILE, so that another machine's faces do not change a pixel.
 #include <gtest/gtest.h>
 
 #include <QtGui/QIcon>
@@ -29,6 +31,8 @@ double differing_share(const QImage& a, const QImage& b) {
 }
 
 TEST(Screenshots, CommittedPicturesMatchTheWindows) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        << "run through ctest, which draws the windows with tests/screenshots/fonts.conf";
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     const Screenshots shots = take_screenshots();
     const struct {
