@@ -12,8 +12,13 @@
 
 namespace {
 
-// The share of pixels that differ noticeably; small differences in anti-aliasing are
-// allowed, a moved control or a changed caption is not.
+// With the faces pinned the windows draw the committed pictures pixel for pixel. The
+// allowance, two pixels in ten thousand, leaves room for stray anti-aliasing only: one
+// changed character of a caption turns some 90 pixels of the settings window (0.1 %),
+// a moved control far more.
+constexpr double allowed_share = 0.0002;
+
+// The share of pixels that differ noticeably.
 double differing_share(const QImage& a, const QImage& b) {
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
     const QImage y = b.convertToFormat(QImage::Format_RGB32);
@@ -48,7 +53,7 @@ TEST(Screenshots, CommittedPicturesMatchTheWindows) {
         const QImage committed(QString::fromLatin1(c.resource));
         ASSERT_FALSE(committed.isNull());
         ASSERT_EQ(committed.size(), c.now.size());
-        EXPECT_LT(differing_share(committed, c.now), 0.01)
+        EXPECT_LT(differing_share(committed, c.now), allowed_share)
             << "run assets/screenshots.sh to remake the screenshots";
     }
 }
