@@ -1,5 +1,7 @@
 // The instructions page shows the program's own windows: the committed screenshots must
-// still match what the windows look like now (assets/screenshots.sh remakes them).
+// still match what the windows look like now (assets/screenshots.sh remakes them). Both
+// draw with the faces named in fonts.conf beside this file, which ctest selects through
+// FONTCONFIG_FILE, so that another machine's faces do not change a pixel.
 #include <gtest/gtest.h>
 
 #include <QtGui/QIcon>
@@ -10,8 +12,13 @@
 
 namespace {
 
-// The share of pixels that differ noticeably; small differences in anti-aliasing are
-// allowed, a moved control or a changed caption is not.
+// With the faces pinned the windows draw the committed pictures pixel for pixel. The
+// allowance, two pixels in ten thousand, leaves room for stray anti-aliasing only: one
+// changed character of a caption turns some 90 pixels of the settings window (0.1 %),
+// a moved control far more.
+constexpr double allowed_share = 0.0002;
+
+// The share of pixels that differ noticeably.
 double differing_share(const QImage& a, const QImage& b) {
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
     const QImage y = b.convertToFormat(QImage::Format_RGB32);
@@ -29,6 +36,8 @@ double differing_share(const QImage& a, const QImage& b) {
 }
 
 TEST(Screenshots, CommittedPicturesMatchTheWindows) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        << "run through ctest, which draws the windows with tests/screenshots/fonts.conf";
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     const Screenshots shots = take_screenshots();
     const struct {
@@ -44,7 +53,7 @@ TEST(Screenshots, CommittedPicturesMatchTheWindows) {
         const QImage committed(QString::fromLatin1(c.resource));
         ASSERT_FALSE(committed.isNull());
         ASSERT_EQ(committed.size(), c.now.size());
-        EXPECT_LT(differing_share(committed, c.now), 0.01)
+        EXPECT_LT(differing_share(committed, c.now), allowed_share)
             << "run assets/screenshots.sh to remake the screenshots";
     }
 }
