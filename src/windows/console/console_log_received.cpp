@@ -33,6 +33,9 @@ QString gbk_pair_text(unsigned char lead, unsigned char trail) {
 }
 
 QString single_byte_text(unsigned char byte) {
+    if (byte == '\r' || byte == '\n') {
+        return QString(QChar(static_cast<char16_t>(byte)));
+    }
     if (byte < 0x20) {
         return QString(QChar(static_cast<char16_t>(kControlPictures + byte)));
     }

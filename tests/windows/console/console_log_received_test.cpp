@@ -31,8 +31,7 @@ TEST_F(ReceivedByteTest, EachFormShowsTheBytesOnTheReplyLine) {
         {":010301000001FB", true, QStringLiteral(":010301000001FB")},
         // A zero byte adds nothing.
         {std::string("A\0B", 3), true, QStringLiteral("AB")},
-        // CR and LF stay on the line, visibly; so do the other control characters.
-        {"01\r\n", true, QStringLiteral("01\u240D\u240A")},
+        // The other control characters stay on the line, visibly.
         {"\x02\x7F", true, QStringLiteral("\u2402\u2421")},
         // A GBK character whose two bytes arrive one after the other.
         {"\xB6\xC1", true, QStringLiteral("读")},
@@ -67,11 +66,41 @@ TEST_F(ReceivedByteTest, PrintableBytesShowAsTheirGbkCharacters) {
     EXPECT_EQ(reply(), from_gbk(printable));
 }
 
-TEST_F(ReceivedByteTest, CrLfDoesNotEndTheReplyLine) {
-    receive("OK\r\n", true);
+// A received CR or LF is inserted as it is, so it breaks the line there; the next byte
+// still goes to the end of the line under the title, above the blank lines they made.
+TEST_F(ReceivedByteTest, CrAndLfBreakTheLineAndLaterBytesStayUnderTheTitle) {
+    const struct {
+        std::string bytes;
+        QString reply;
+        int blank_lines;
+    } cases[] = {
+        {"OK\r\n", QStringLiteral("OK"), 2},
+        {"A\rB", QStringLiteral("AB"), 1},
+        {"\n\n\nZ", QStringLiteral("Z"), 3},
+        {"\xB6\r\xC1", QStringLiteral("\uFFFD\uFFFD"), 1},  // a break ends a lead byte's chance
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.toStdString());
+        clear_console_log(log, seq);
+        exchange("AA");
+        receive(c.bytes, true);
+        EXPECT_EQ(reply(), c.reply);
+        ASSERT_EQ(log.line_count(), 3 + c.blank_lines);
+        for (int i = 0; i < c.blank_lines; ++i) {
+            EXPECT_EQ(log.line_text(2 + i), QString());
+        }
+        EXPECT_EQ(log.line_text(2 + c.blank_lines), header(1, true) + QStringLiteral("AA"));
+    }
     receive("\x01", false);
-    EXPECT_EQ(log.line_count(), 3);
-    EXPECT_EQ(reply(), QStringLiteral("OK\u240D\u240A01"));
+    EXPECT_EQ(reply(), QStringLiteral("\uFFFD\uFFFD01"));
+}
+
+TEST_F(ReceivedByteTest, CopyingTheLogGivesEachReceivedBreakItsOwnLineBreak) {
+    receive("OK\r\n", true);
+    log.select_all();
+    EXPECT_EQ(log.selected_text(), kTitleText + u'\n' + header(2, false) +
+                                       QStringLiteral("OK\n\n\n") + header(1, true) +
+                                       QStringLiteral("AA"));
 }
 
 TEST_F(ReceivedByteTest, HexBytesAfterALeadByteEndItsChance) {
