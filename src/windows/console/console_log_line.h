@@ -7,14 +7,9 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
-#include <QtCore/QVarLengthArray>
 
+#include "windows/console/console_log_runs.h"
 #include "windows/console/console_log_text_store.h"
-
-struct LogRun {
-    std::uint32_t length = 0;  // characters
-    std::uint32_t format = 0;  // index into the model's format table
-};
 
 // One stretch of a line's characters, contiguous in the store, and its width in pixels.
 struct LogPiece {
@@ -68,7 +63,7 @@ class LogLine {
     QString text(const LogTextStore& store, qsizetype from, qsizetype to) const;
     QString text(const LogTextStore& store) const { return text(store, 0, size()); }
 
-    QVarLengthArray<LogRun, 2> runs;
+    LogRuns runs;
 
   private:
     struct Tail {

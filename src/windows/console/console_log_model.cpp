@@ -6,7 +6,7 @@
 
 namespace {
 
-using Runs = QVarLengthArray<LogRun, 2>;
+using Runs = LogRuns;
 
 // Appends a run, joining it to the last one when the format is the same, so that a line
 // that collects bytes one by one keeps a single run for them.

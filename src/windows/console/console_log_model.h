@@ -8,7 +8,6 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
-#include <QtCore/QVarLengthArray>
 
 #include "windows/console/console_log_format.h"
 #include "windows/console/console_log_line.h"
@@ -127,9 +126,8 @@ class ConsoleLogModel {
     qreal width_between(qsizetype index, qsizetype from, qsizetype to) const;
     LogLine::MeasureColumns column_measure(qsizetype index) const;
     void append_segment(LogLine& line, QStringView text, std::uint32_t format);
-    void append_runs_text(LogLine& line, const QString& text,
-                          const QVarLengthArray<LogRun, 2>& runs);
-    void rebuild_line(qsizetype index, const QString& text, const QVarLengthArray<LogRun, 2>& runs);
+    void append_runs_text(LogLine& line, const QString& text, const LogRuns& runs);
+    void rebuild_line(qsizetype index, const QString& text, const LogRuns& runs);
     void note_width(const LogLine& line);
 
     const LogTextMeasure& measure_;
