@@ -31,8 +31,15 @@ void paint_selection(QPainter& painter, const ConsoleLogModel& model, const LogP
     if (index < to.line) {
         right += frame.line_height / 3.0;  // the line break is part of the selection
     }
+    // Kept to the clip: on a line of millions of characters the selection's ends may lie
+    // farther off than the painter's device coordinates reach.
     const qreal x = frame.margin.x() - frame.x_offset;
-    painter.fillRect(QRectF(x + left, y, right - left, frame.line_height), frame.highlight);
+    const qreal shown_left = std::max<qreal>(x + left, frame.clip.left() - 1);
+    const qreal shown_right = std::min<qreal>(x + right, frame.clip.right() + 2);
+    if (shown_left < shown_right) {
+        painter.fillRect(QRectF(shown_left, y, shown_right - shown_left, frame.line_height),
+                         frame.highlight);
+    }
 }
 
 // The first column of a line whose character reaches past `x` (pixels from the line's

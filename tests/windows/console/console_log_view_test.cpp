@@ -158,4 +158,29 @@ TEST_F(ShownLogTest, PaintsEachLineInItsColoursOnBlack) {
     EXPECT_EQ(count_pixels(image, row(5), kLogTitleColour), 0);
 }
 
+// A reply line many pieces long, as a talkative device leaves it: with the view at its
+// far end, the characters there are painted and a drag selects exactly them.
+TEST_F(ShownLogTest, AVeryLongReplyPaintsAndSelectsAtItsFarEnd) {
+    exchange("AA");
+    receive(std::string(40000, '\x55'), false);
+    std::string letters;
+    for (int i = 0; i < 150; ++i) {
+        letters += static_cast<char>('A' + i % 26);
+    }
+    receive(letters, true);
+    QScrollBar* bar = log.horizontalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->maximum() > 0; }));
+    bar->setValue(bar->maximum());
+    const QImage image = log.viewport()->grab().toImage();
+    const QRect reply_row(0, 2 + log.line_height(), image.width(), log.line_height());
+    EXPECT_GT(count_pixels(image, reply_row, kLogReceivedCharColour), 20);
+    EXPECT_EQ(count_pixels(image, reply_row, kLogReceivedHexColour), 0);
+
+    const int right = log.viewport()->width() - 20;
+    drag(on_line(1, right - 200), on_line(1, right));
+    const QString selected = log.selected_text();
+    EXPECT_GE(selected.size(), 10);
+    EXPECT_TRUE(QString::fromLatin1(letters).contains(selected)) << selected.toStdString();
+}
+
 }  // namespace
