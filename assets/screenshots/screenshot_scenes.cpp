@@ -68,7 +68,7 @@ Screenshots take_screenshots() {
     ProgramState state;
     WindowFlow flow(state, file);
     // COM2 need not exist: the consoles show all the same, and the shots need no warning.
-    flow.set_port_warning([](QWidget*, const QString&) {});
+    flow.set_fault_warning([](QWidget*, const QString&) {});
     flow.set_exit_function([](int) {});
     flow.start();
 

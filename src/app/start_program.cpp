@@ -1,5 +1,7 @@
 #include "app/start_program.h"
 
+#include <csignal>
+
 #include <QtCore/QObject>
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
@@ -15,6 +17,12 @@ int start_program() {
         qCritical("quorvel-comm: this Qt build has no GBK converter (it needs ICU); stopping.");
         return 1;
     }
+#ifdef SIGXFSZ
+    // Under a file-size limit (ulimit -f) a write past it would end the program by this
+    // signal; ignored, the write fails with EFBIG instead, the settings file keeps its old
+    // bytes and the operator is told.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     install_font_substitutions();
     // Every window of the program, the help windows included, carries the program's icon.
     QIcon icon;

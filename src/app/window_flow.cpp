@@ -10,7 +10,7 @@
 #include "windows/guide/guide_window.h"
 #include "windows/modbus_console/modbus_console_window.h"
 #include "windows/proto_console/proto_console_window.h"
-#include "windows/settings/port_warning.h"
+#include "windows/settings/fault_warning.h"
 #include "windows/settings/settings_window.h"
 #include "windows/station/station_window.h"
 
@@ -29,7 +29,7 @@ WindowFlow::WindowFlow(ProgramState& state, SettingsFile& settings)
     : m_state(state),
       m_settings(settings),
       m_exit([](int code) { QCoreApplication::exit(code); }),
-      m_warn(show_port_warning),
+      m_warn(show_fault_warning),
       m_make_console(make_program_console),
       m_settings_window(std::make_unique<SettingsWindow>(settings)) {
     m_help.open_station = [this] { open_station_window(m_state); };
@@ -66,7 +66,7 @@ void WindowFlow::set_console_factory(ConsoleFactory factory) {
     m_make_console = std::move(factory);
 }
 
-void WindowFlow::set_port_warning(std::function<void(QWidget*, const QString&)> warn) {
+void WindowFlow::set_fault_warning(std::function<void(QWidget*, const QString&)> warn) {
     m_warn = std::move(warn);
 }
 
@@ -78,6 +78,8 @@ ConsoleContext WindowFlow::console_context() {
         .show_settings_window = [this] { m_settings_window->show(); },
         .exit_program = [this](int code) { m_exit(code); },
         .help = m_help,
+        .settings_not_written =
+            [this](QWidget* over) { m_settings_window->settings_not_written(over); },
     };
 }
 

@@ -37,8 +37,9 @@ class WindowFlow {
 
     // How the program ends; QCoreApplication::exit unless replaced.
     void set_exit_function(std::function<void(int)> exit_program);
-    // How "确认" tells the operator that the port did not open; a message box unless replaced.
-    void set_port_warning(std::function<void(QWidget* over, const QString& message)> warn);
+    // How the operator is told of a fault (the port not opened or lost, the settings file
+    // not written); a message box over the console concerned unless replaced.
+    void set_fault_warning(std::function<void(QWidget* over, const QString& message)> warn);
     // How consoles are built; the two consoles of the program unless replaced. Takes effect
     // for consoles not loaded yet.
     void set_console_factory(ConsoleFactory factory);

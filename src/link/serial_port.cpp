@@ -1,6 +1,13 @@
 #include "link/serial_port.h"
 
+#include <cerrno>
 #include <utility>
+
+#include <QtCore/QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
 
 #include "link/port_device_path.h"
 
@@ -16,6 +23,7 @@ SerialPort::~SerialPort() {
 bool SerialPort::open() {
     close();
     const QString path = port_device_path(m_settings.port_number);
+    m_device_path = path;
     if (path.isEmpty()) {
         m_last_error = QStringLiteral("%1 is not a serial port name").arg(port_name());
         return false;
@@ -53,7 +61,11 @@ void SerialPort::apply_settings_to_device() {
 }
 
 void SerialPort::close() {
+    // Flushing a device that has gone reports an error; the operator is leaving the port
+    // anyway, so that is no loss to tell of.
+    m_closing = true;
     close_device(true);
+    m_closing = false;
 }
 
 void SerialPort::close_device(bool hand_over_pending_writes) {
@@ -62,7 +74,6 @@ void SerialPort::close_device(bool hand_over_pending_writes) {
     if (hand_over_pending_writes && m_device.isOpen()) {
         m_device.flush();  // the last frame written goes out rather than being dropped
     }
-    // Flushing a device that has gone reports an error, which may already have closed it.
     if (m_device.isOpen()) {
         m_device.close();
     }
@@ -125,10 +136,38 @@ void SerialPort::deliver_received_bytes() {
     }
 }
 
+// The device is gone, or reading or writing it failed: it will deliver nothing more, and
+// a port left open on it only reports errors. A hung-up terminal is ready to read at every
+// turn of the event loop, each read ending at once, so it must be closed here or the loop
+// spins.
 void SerialPort::on_device_error(QSerialPort::SerialPortError error) {
-    // The device is gone (an adapter pulled out, the far end of a pseudo-terminal closed):
-    // it will deliver nothing more, and a port left open on it only reports errors.
-    if (error == QSerialPort::ResourceError && m_device.isOpen()) {
-        close_device(false);
+    const bool loss = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+                      error == QSerialPort::WriteError || error == QSerialPort::DeviceNotFoundError;
+    if (!loss || m_closing || !m_device.isOpen()) {
+        return;
     }
+    m_last_error = loss_reason(error);
+    close_device(false);
+    if (m_loss_handler) {
+        const auto handler = m_loss_handler;  // kept alive even if it replaces itself
+        handler();
+    }
+}
+
+// Qt reports a read that ends at end of file, as every read of a hung-up terminal does, as
+// a read error with whatever errno held before; the device file itself tells more.
+QString SerialPort::loss_reason(QSerialPort::SerialPortError error) const {
+    if (error != QSerialPort::ReadError) {
+        return m_device.errorString();
+    }
+    if (!QFileInfo::exists(m_device_path)) {
+        return qt_error_string(ENOENT);  // pulled out, or the pseudo-terminal closed
+    }
+#ifdef Q_OS_UNIX
+    pollfd device{static_cast<int>(m_device.handle()), POLLIN, 0};
+    if (::poll(&device, 1, 0) == 1 && (device.revents & POLLHUP) != 0) {
+        return QStringLiteral("The device hung up");
+    }
+#endif
+    return m_device.errorString();
 }

@@ -18,6 +18,11 @@
 // closing a closed port is harmless, because the windows close the port on every
 // return to the settings window whether it was open or not.
 //
+// A port that loses its device while open (an adapter pulled out, the far end of a
+// pseudo-terminal closed, a read or write failing) closes itself at once and calls the
+// loss handler, once: from then on writes are dropped like those to a closed port, until
+// a later open() succeeds. Closing the port never counts as a loss.
+//
 // Received bytes reach the byte handler one call per byte, in order, on the thread that
 // owns the port (the user-interface thread). The handler may close the port, reopen it,
 // write, replace itself or run a nested event loop; it must not destroy the port.
@@ -53,8 +58,11 @@ class SerialPort : public QObject {
 
     // "COM3" for port number 3.
     QString port_name() const;
+    // The device file the last open() tried (empty when the number names none).
+    const QString& device_path() const { return m_device_path; }
 
-    // The system's reason for the last failed open(); empty after a successful one.
+    // The system's reason for the last failed open() or for the loss of the device since
+    // the last successful one; empty while the port is open and well.
     QString last_error() const { return m_last_error; }
 
     // A text is written as its GBK bytes, a byte string as its bytes; either unchanged.
@@ -62,6 +70,7 @@ class SerialPort : public QObject {
     void write_bytes(const std::string& bytes);
 
     void set_byte_handler(std::function<void(unsigned char)> handler);
+    void set_loss_handler(std::function<void()> handler) { m_loss_handler = std::move(handler); }
 
   private:
     using ByteHandler = std::function<void(unsigned char)>;
@@ -70,11 +79,15 @@ class SerialPort : public QObject {
     void close_device(bool hand_over_pending_writes);
     void deliver_received_bytes();
     void on_device_error(QSerialPort::SerialPortError error);
+    QString loss_reason(QSerialPort::SerialPortError error) const;
 
     PortSettings m_settings;
     QSerialPort m_device;
+    QString m_device_path;
     QString m_last_error;
     std::shared_ptr<const ByteHandler> m_handler;
+    std::function<void()> m_loss_handler;
+    bool m_closing = false;
     // Bytes read but not yet handed out; close() empties it, which ends the delivery.
     QByteArray m_received;
     qsizetype m_next_received = 0;

@@ -1,5 +1,6 @@
 #include "link/settings_file.h"
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,15 +27,23 @@ struct Contents {
     bool complete = false;  // the whole file, not just its first max_file_bytes
 };
 
-// What can be read of the file; nothing when it cannot be opened. A read cut short by
-// the size limit ends at the last whole line, so no value is read cut off.
+// What can be read of the file; nothing when it cannot be opened, with the reason in
+// `error` when one is given. A read cut short by the size limit ends at the last whole
+// line, so no value is read cut off.
 // Only a regular file is opened: a pipe or device at the path would block or never end.
-std::optional<Contents> read_contents(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
+std::optional<Contents> read_contents(const QString& path, QString* error = nullptr) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        if (error) {
+            *error = info.isDir() ? qt_error_string(EISDIR) : QStringLiteral("Not a regular file");
+        }
         return std::nullopt;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        if (error) {
+            *error = file.errorString();
+        }
         return std::nullopt;
     }
     const QByteArray data = file.read(max_file_bytes);
@@ -47,23 +56,47 @@ std::optional<Contents> read_contents(const QString& path) {
     return contents;
 }
 
-// QSaveFile::commit() ignores a failure of its own last flush (Qt 6.4: a short write on
-// a full disk then renames a cut-off file into place and reports success), so the bytes
-// are flushed, and on Unix synced, here, where a failure can still cancel the rename.
-bool replace_file(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+// Unbuffered, so that a write cut short (a full disk, a file-size limit) is seen at once
+// and the next one tells the system's reason; through a buffer Qt reports only a short
+// flush with no reason. QSaveFile::commit() also ignores a failure of its own last flush
+// (Qt 6.4: a short write then renames a cut-off file into place and reports success), so
+// nothing is left to flush there, and on Unix the bytes are synced here, where a failure
+// can still cancel the rename.
+bool write_all(QSaveFile& file, const std::string& bytes, QString& error) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.data() + done, static_cast<qint64>(bytes.size() - done));
+        if (n <= 0) {
+            error = file.errorString();
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0) {
+        error = qt_error_string(errno);
         return false;
     }
-    const auto size = static_cast<qint64>(bytes.size());
-    bool written = file.write(bytes.data(), size) == size && file.flush();
-#ifdef Q_OS_UNIX
-    written = written && ::fsync(file.handle()) == 0;
 #endif
-    if (!written) {
-        file.cancelWriting();
+    return true;
+}
+
+bool replace_file(const QString& path, const std::string& bytes, QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        error = file.errorString();
+        return false;
     }
-    return file.commit();  // removes the new file when writing was cancelled
+    if (!write_all(file, bytes, error)) {
+        file.cancelWriting();
+        file.commit();  // removes the new file
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -87,18 +120,25 @@ QString SettingsFile::read_entry(const QString& section, const QString& key) con
 }
 
 bool SettingsFile::write_entry(const QString& section, const QString& key, const QString& value) {
+    m_write_error.clear();
     if (!is_storable_section(section) || !is_storable_key(key) || !is_storable_value(value)) {
+        m_write_error = QStringLiteral("the entry cannot be stored as given");
         return false;
     }
     std::string old_bytes;
     if (QFileInfo(m_path).exists()) {
-        auto contents = read_contents(m_path);
-        if (!contents || !contents->complete) {
+        auto contents = read_contents(m_path, &m_write_error);
+        if (!contents) {
+            return false;
+        }
+        if (!contents->complete) {
+            m_write_error = QStringLiteral("the file is over %1 bytes and is not rewritten")
+                                .arg(max_file_bytes);
             return false;
         }
         old_bytes = std::move(contents->bytes);
     }
     IniDocument document(old_bytes);
     document.set_value(section, key, value);
-    return replace_file(m_path, document.bytes());
+    return replace_file(m_path, document.bytes(), m_write_error);
 }

@@ -31,6 +31,11 @@ class SettingsFile {
     // break, a ']' in a section, an '=' in a key, a character GBK cannot hold).
     bool write_entry(const QString& section, const QString& key, const QString& value);
 
+    // Why the last write_entry() wrote nothing, as the system words it where it has a
+    // word ("Permission denied", "File too large"); empty after one that wrote.
+    const QString& last_write_error() const { return m_write_error; }
+
   private:
     QString m_path;
+    QString m_write_error;
 };

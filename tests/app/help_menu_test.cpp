@@ -42,7 +42,7 @@ class HelpMenuTest : public ::testing::TestWithParam<int> {
     HelpMenuTest() {
         EXPECT_TRUE(test_support::link_port(1, pty.slave_path()));
         flow.set_exit_function([](int) {});
-        flow.set_port_warning([](QWidget*, const QString&) {});
+        flow.set_fault_warning([](QWidget*, const QString&) {});
         flow.start();
         flow.settings_window().list(6).setCurrentIndex(GetParam());
         flow.settings_window().settings_按钮1_click();

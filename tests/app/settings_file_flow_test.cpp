@@ -21,7 +21,7 @@ TEST(SettingsFileFlow, FirstConfirmWritesTheSixKeysAndTheShownConsolesKey) {
     SettingsFile settings;
     WindowFlow flow(state, settings);
     flow.set_exit_function([](int) {});
-    flow.set_port_warning([](QWidget*, const QString&) {});
+    flow.set_fault_warning([](QWidget*, const QString&) {});
     flow.start();
 
     // COM2, 9600, 7 data bits, 1 stop bit, 偶校验, Modbus.

@@ -36,7 +36,7 @@ class WindowFlowTest : public ::testing::Test {
         EXPECT_TRUE(pty.valid());
         EXPECT_TRUE(test_support::link_port(1, pty.slave_path()));
         flow.set_exit_function([this](int code) { exit_codes.push_back(code); });
-        flow.set_port_warning([this](QWidget* over, const QString& message) {
+        flow.set_fault_warning([this](QWidget* over, const QString& message) {
             warnings.push_back({over, message});
         });
         flow.set_console_factory([](ConsoleKind kind, ConsoleContext context) {

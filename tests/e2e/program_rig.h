@@ -33,7 +33,7 @@ class ProgramRig {
     ProgramRig() {
         link_ok = test_support::link_port(1, pty.slave_path());
         flow.set_exit_function([this](int code) { exit_codes.push_back(code); });
-        flow.set_port_warning(
+        flow.set_fault_warning(
             [this](QWidget*, const QString& message) { warnings.push_back(message); });
         flow.start();
     }

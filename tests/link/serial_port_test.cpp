@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,66 @@ TEST_F(SerialPortOverPty, HangUpAtTheFarEndClosesThePortQuietly) {
     EXPECT_TRUE(pump_until([&] { return !port.is_open(); }, 1000));
     port.write_bytes("y");
     port.close();
+    EXPECT_FALSE(port.is_open());
+}
+
+// The far end's hang-up shows at once as reads ending at end of file, whether or not the
+// port writes; a write shows it as an I/O error. Either way the loss is told once.
+TEST_F(SerialPortOverPty, ALostDeviceIsToldOnceAndClosesThePort) {
+    for (const bool writing : {false, true}) {
+        SCOPED_TRACE(writing ? "writing" : "idle");
+        Pty far_end;
+        ASSERT_TRUE(link_port(1, far_end.slave_path()));
+        int losses = 0;
+        port.set_loss_handler([&] { ++losses; });
+        ASSERT_TRUE(port.open());
+        far_end.close_master();
+        if (writing) {
+            port.write_bytes("x");
+        }
+        ASSERT_TRUE(pump_until([&] { return losses > 0; }, 2000));
+        EXPECT_FALSE(port.is_open());
+        EXPECT_EQ(port.device_path(), home.config_path() + "/quorvel-comm/ports/COM1");
+        // The pseudo-terminal's device file goes with its far end, as an adapter's does.
+        EXPECT_EQ(port.last_error(), qt_error_string(ENOENT));
+        port.write_bytes("y");
+        port.write_text("z");
+        pump_until([] { return false; }, 200);
+        EXPECT_EQ(losses, 1);
+        port.close();
+        EXPECT_EQ(losses, 1);
+    }
+}
+
+TEST_F(SerialPortOverPty, OpeningAgainEndsTheLossAndANewLossIsToldAgain) {
+    int losses = 0;
+    port.set_loss_handler([&] { ++losses; });
+    ASSERT_TRUE(port.open());
+    pty.close_master();
+    ASSERT_TRUE(pump_until([&] { return losses == 1; }));
+
+    Pty second;
+    ASSERT_TRUE(link_port(1, second.slave_path()));
+    ASSERT_TRUE(port.open());
+    EXPECT_EQ(port.last_error(), "");
+    port.write_bytes("ok");
+    EXPECT_EQ(second.read_master(2), "ok");
+    second.close_master();
+    EXPECT_TRUE(pump_until([&] { return losses == 2; }));
+    EXPECT_FALSE(port.is_open());
+}
+
+// Closing flushes the last frame; a device already gone fails that flush, which is no loss
+// to tell: the port was being closed anyway.
+TEST_F(SerialPortOverPty, ClosingAPortWhoseDeviceIsGoneTellsNoLoss) {
+    int losses = 0;
+    port.set_loss_handler([&] { ++losses; });
+    ASSERT_TRUE(port.open());
+    port.write_bytes("pending");
+    pty.close_master();
+    port.close();
+    pump_until([] { return false; }, 200);
+    EXPECT_EQ(losses, 0);
     EXPECT_FALSE(port.is_open());
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -257,6 +258,7 @@ TEST_F(SettingsFileTest, UnreadablePathReadsEmptyAndIsNotReplaced) {
     EXPECT_FALSE(file.exists());
     EXPECT_EQ(read(settings_keys::端口号), "");
     EXPECT_FALSE(write_setting_index(file, settings_keys::端口号, 1));
+    EXPECT_EQ(file.last_write_error(), qt_error_string(EISDIR));
     EXPECT_TRUE(QFileInfo(home.settings_path()).isDir());
 }
 
@@ -270,6 +272,7 @@ TEST_F(SettingsFileTest, FileWithoutReadPermissionReadsEmptyAndIsNotReplaced) {
     EXPECT_EQ(read(settings_keys::端口号), "");
     // Replacing it would lose whatever else it holds.
     EXPECT_FALSE(write_setting_index(file, settings_keys::端口号, 1));
+    EXPECT_EQ(file.last_write_error(), qt_error_string(EACCES));
     QFile::setPermissions(home.settings_path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(bytes(), gbk("[通讯配置]\r\n端口号=3\r\n"));
 }
@@ -280,6 +283,7 @@ TEST_F(SettingsFileTest, OversizedFileIsReadAsFarAsTheLimitButNeverRewritten) {
     write_bytes(home.settings_path(), oversized);
     EXPECT_EQ(read_setting_index(file, settings_keys::端口号), 3);
     EXPECT_FALSE(write_setting_index(file, settings_keys::端口号, 1));
+    EXPECT_NE(file.last_write_error(), "");
     EXPECT_EQ(bytes(), oversized);
 }
 
@@ -287,6 +291,7 @@ TEST_F(SettingsFileTest, MissingHomeFolderIsNotCreated) {
     const QString missing = home.home_path() + "/absent";
     SettingsFile elsewhere(missing + "/kvmrop.ini");
     EXPECT_FALSE(elsewhere.write_entry(settings_keys::section, settings_keys::端口号, "1"));
+    EXPECT_EQ(elsewhere.last_write_error(), qt_error_string(ENOENT));
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_EQ(elsewhere.read_entry(settings_keys::section, settings_keys::端口号), "");
 }
@@ -308,6 +313,7 @@ TEST_F(SettingsFileTest, FailedWriteInReadOnlyFolderLeavesTheFileIntact) {
     ASSERT_TRUE(
         QFile::setPermissions(home.home_path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     EXPECT_FALSE(write_setting_index(file, settings_keys::端口号, 1));
+    EXPECT_EQ(file.last_write_error(), qt_error_string(EACCES));
     QFile::setPermissions(home.home_path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(bytes(), gbk("[通讯配置]\r\n端口号=3\r\n"));
@@ -331,8 +337,13 @@ TEST_F(SettingsFileTest, WriteFailingPartWayLeavesTheFileIntact) {
     ::setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
     EXPECT_FALSE(written);
+    EXPECT_EQ(file.last_write_error(), qt_error_string(EFBIG));
     EXPECT_EQ(bytes(), original);
     EXPECT_EQ(folder_entries(home.home_path()), QStringList{"kvmrop.ini"});
+
+    // The next write that succeeds leaves no reason behind.
+    EXPECT_TRUE(write_setting_index(file, settings_keys::BCC, 1));
+    EXPECT_EQ(file.last_write_error(), "");
 }
 
 TEST_F(SettingsFileTest, NamesAndValuesThatWouldBreakTheFileAreRefused) {
@@ -349,6 +360,7 @@ TEST_F(SettingsFileTest, NamesAndValuesThatWouldBreakTheFileAreRefused) {
     EXPECT_FALSE(file.write_entry("a]b", "k", "1"));
     EXPECT_FALSE(file.write_entry("", "k", "1"));
     EXPECT_FALSE(file.write_entry(section, "k", QString::fromUtf8("\xF0\x9F\x98\x80")));
+    EXPECT_NE(file.last_write_error(), "");
     EXPECT_EQ(bytes(), before);
     EXPECT_TRUE(file.write_entry(section, "k", ""));
     EXPECT_EQ(file.read_entry(section, "k"), "");

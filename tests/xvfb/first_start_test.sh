@@ -3,7 +3,8 @@
 # no window manager): the settings window comes up, 确认 opens the port and shows the
 # console and writes kvmrop.ini, 发送 puts the sample frame on the line, closing the
 # console ends the program with exit code 0; a second start closed from its settings
-# window ends with 0 too and leaves the file as it was.
+# window ends with 0 too and leaves the file as it was; a third, whose port cannot be
+# opened, ends with 0 when its console is closed while the warning stands.
 #
 # usage: first_start_test.sh PROGRAM X_WINDOW_TOOL XVFB SOCAT
 # Every wait polls with a time-out, so a loaded machine only makes the test slower.
@@ -146,5 +147,16 @@ settings=$(wait_window "$settings_size") || fail "the second start showed no set
 "$tool" close "$settings" || fail "could not close the settings window"
 expect_exit second
 cmp -s "$ini" "$work/ini.first" || fail "a start without 确认 changed kvmrop.ini"
+
+# --- third start: a warning standing over the console does not hold the program ------
+ln -sfn "$work/unplugged" "$home/.config/quorvel-comm/ports/COM1"
+windows_of_title() { [ "$("$tool" count "$title")" -ge "$1" ]; }
+start_program third
+settings=$(wait_window "$settings_size") || fail "the third start showed no settings window"
+"$tool" click "$settings" 354 151 || fail "could not click 确认"
+console=$(wait_window "$console_size") || fail "确认 showed no console"
+wait_for "$timeout" windows_of_title 2 || fail "no warning over the console"
+"$tool" close "$console" || fail "could not close the console"
+expect_exit third
 
 echo "PASS"

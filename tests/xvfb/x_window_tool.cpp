@@ -7,6 +7,8 @@
 //   x_window_tool close ID                          asks the window to close, as its
 //                                                   title bar's close button does
 //   x_window_tool gone ID SECONDS                   waits until the window is unmapped
+//   x_window_tool count TITLE                       prints how many viewable top-level
+//                                                   windows have that title
 //
 // Exit status 0 on success, 1 on a time-out or failure, 2 on bad usage.
 
@@ -22,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -75,27 +78,42 @@ bool is_viewable(Display* d, Window w, int* width, int* height) {
     return attributes.map_state == IsViewable;
 }
 
-std::optional<Window> find_window(Display* d, const std::string& title, int width, int height) {
+struct ViewableWindow {
+    Window id;
+    int width;
+    int height;
+};
+
+// The viewable top-level windows of that title.
+std::vector<ViewableWindow> viewable_windows(Display* d, const std::string& title) {
     Window root_return = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
+    std::vector<ViewableWindow> found;
     if (XQueryTree(d, DefaultRootWindow(d), &root_return, &parent, &children, &count) == 0) {
-        return std::nullopt;
+        return found;
     }
-    std::optional<Window> found;
-    for (unsigned int i = 0; i < count && !found; ++i) {
+    for (unsigned int i = 0; i < count; ++i) {
         int w = 0;
         int h = 0;
-        if (is_viewable(d, children[i], &w, &h) && w == width && h == height &&
-            window_title(d, children[i]) == title) {
-            found = children[i];
+        if (is_viewable(d, children[i], &w, &h) && window_title(d, children[i]) == title) {
+            found.push_back({children[i], w, h});
         }
     }
     if (children != nullptr) {
         XFree(children);
     }
     return found;
+}
+
+std::optional<Window> find_window(Display* d, const std::string& title, int width, int height) {
+    for (const ViewableWindow& window : viewable_windows(d, title)) {
+        if (window.width == width && window.height == height) {
+            return window.id;
+        }
+    }
+    return std::nullopt;
 }
 
 // Polls rather than sleeping a fixed time, so a slow machine only makes the wait longer.
@@ -226,7 +244,7 @@ bool parse_seconds(const char* text, double* value) {
 int usage() {
     std::fputs(
         "usage: x_window_tool wait TITLE WIDTH HEIGHT SECONDS | click ID X Y | close ID"
-        " | gone ID SECONDS\n",
+        " | gone ID SECONDS | count TITLE\n",
         stderr);
     return 2;
 }
@@ -251,6 +269,10 @@ int run(Display* d, int argc, char** argv) {
     if (command == "gone" && argc == 4 && parse_int(argv[2], &a) &&
         parse_seconds(argv[3], &seconds)) {
         return wait_until_gone(d, static_cast<Window>(a), seconds);
+    }
+    if (command == "count" && argc == 3) {
+        std::printf("%zu\n", viewable_windows(d, argv[2]).size());
+        return 0;
     }
     return usage();
 }

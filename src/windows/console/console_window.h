@@ -32,6 +32,9 @@ struct ConsoleContext {
     std::function<void()> show_settings_window;
     std::function<void(int)> exit_program;  // ends the program with the given exit code
     const HelpWindowHooks& help;
+    // Called with the console each time one of its settings keys could not be written;
+    // telling the operator, and how often, is left to the program around it.
+    std::function<void(QWidget* over)> settings_not_written = nullptr;
 };
 
 enum class ConsoleKind { proto, modbus };

@@ -51,12 +51,18 @@ void TwinConsoleWindow::run_list_routine() {
     if (const std::optional<std::string> sample = m_profile.sample(QuickCommand::read_pv, index)) {
         set_send_area(*sample);
     }
-    write_setting_index(context().settings, m_profile.list1_key, index);
+    store_setting(m_profile.list1_key, index);
 }
 
 void TwinConsoleWindow::store_bcc_kind() {
     if (m_ui->组合框2) {
-        write_setting_index(context().settings, settings_keys::BCC, m_ui->组合框2->currentIndex());
+        store_setting(settings_keys::BCC, m_ui->组合框2->currentIndex());
+    }
+}
+
+void TwinConsoleWindow::store_setting(const QString& key, int index) {
+    if (!write_setting_index(context().settings, key, index) && context().settings_not_written) {
+        context().settings_not_written(this);
     }
 }
 

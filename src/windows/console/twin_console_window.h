@@ -103,6 +103,7 @@ class TwinConsoleWindow : public ConsoleWindow {
     void set_send_area(const std::string& text);
     void set_send_controls_enabled(bool enabled);
     void rebuild_status_bar();
+    void store_setting(const QString& key, int index);
 
     const ConsoleProfile& m_profile;
     std::unique_ptr<Ui::ConsoleControls> m_ui;

@@ -10,12 +10,11 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QShortcut>
 
-#include "link/port_device_path.h"
 #include "link/settings_file.h"
 #include "link/settings_keys.h"
 #include "ui_settings_window.h"
+#include "windows/settings/fault_warning.h"
 #include "windows/settings/port_settings_table.h"
-#include "windows/settings/port_warning.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ void fill_default_hooks(SettingsWindowHooks& hooks) {
         hooks.exit_program = [](int code) { QCoreApplication::exit(code); };
     }
     if (!hooks.warn) {
-        hooks.warn = show_port_warning;
+        hooks.warn = show_fault_warning;
     }
 }
 
@@ -58,6 +57,7 @@ SettingsWindow::SettingsWindow(SettingsFile& settings, QWidget* parent)
     show_logo();
     move(50, 50);
     fill_default_hooks(m_hooks);
+    m_port.set_loss_handler([this] { tell_port_lost(); });
     connect(m_ui->按钮1, &QPushButton::clicked, this, [this] { settings_按钮1_click(); });
     // Enter confirms, as in any dialog, wherever the focus stands in the window.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
@@ -114,22 +114,65 @@ void SettingsWindow::settings_window_created() {
 void SettingsWindow::settings_按钮1_click() {
     configure_port_from_settings();
     const bool opened = m_port.open();
+    m_confirming = true;
+    m_unwritten_reason.reset();
+    m_settings_fault_told = false;
     write_choices();
     QWidget* console =
         m_hooks.show_console ? m_hooks.show_console(m_ui->组合框6->currentIndex()) : nullptr;
+    m_confirming = false;
+    m_console = console;
     hide();
-    if (!opened) {
-        m_hooks.warn(console, port_open_failure_text(m_port.port_name(),
-                                                     port_device_path(m_port.port_number()),
-                                                     m_port.last_error()));
-    }
+    tell_confirm_failures(console, opened);
 }
 
 void SettingsWindow::write_choices() {
     const auto& keys = choice_keys();
     for (int i = 0; i < 6; ++i) {
-        write_setting_index(m_settings, keys[i], list(i + 1).currentIndex());
+        if (!write_setting_index(m_settings, keys[i], list(i + 1).currentIndex())) {
+            note_settings_not_written();
+        }
     }
+}
+
+void SettingsWindow::note_settings_not_written() {
+    if (!m_unwritten_reason) {
+        m_unwritten_reason = m_settings.last_write_error();
+    }
+}
+
+void SettingsWindow::tell_confirm_failures(QWidget* console, bool port_opened) {
+    std::optional<PortFault> unopened_port;
+    if (!port_opened) {
+        unopened_port = PortFault{m_port.port_name(), m_port.device_path(), m_port.last_error()};
+    }
+    std::optional<SettingsFault> unwritten_settings;
+    if (m_unwritten_reason) {
+        unwritten_settings = SettingsFault{m_settings.path(), *m_unwritten_reason};
+        m_settings_fault_told = true;
+    }
+    if (unopened_port || unwritten_settings) {
+        m_hooks.warn(console, confirm_failure_text(unopened_port, unwritten_settings));
+    }
+}
+
+void SettingsWindow::settings_not_written(QWidget* over) {
+    if (m_confirming) {
+        note_settings_not_written();
+        return;
+    }
+    if (m_settings_fault_told) {
+        return;
+    }
+    m_settings_fault_told = true;
+    m_hooks.warn(over, settings_write_failure_text(
+                           SettingsFault{m_settings.path(), m_settings.last_write_error()}));
+}
+
+// The port closed itself when it lost its device, so this comes once per loss.
+void SettingsWindow::tell_port_lost() {
+    m_hooks.warn(m_console, port_loss_text(PortFault{m_port.port_name(), m_port.device_path(),
+                                                     m_port.last_error()}));
 }
 
 void SettingsWindow::configure_port_from_settings() {

@@ -3,6 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include <optional>
+
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
@@ -23,7 +26,8 @@ struct SettingsWindowHooks {
     std::function<QWidget*(int protocol_index)> show_console;
     // Ends the program with the given exit code.
     std::function<void(int)> exit_program;
-    // Tells the operator that the port could not be opened; must not block.
+    // Tells the operator of a fault (the port not opened or lost, the settings file not
+    // written); must not block.
     std::function<void(QWidget* over, const QString& message)> warn;
 };
 
@@ -51,6 +55,11 @@ class SettingsWindow : public QWidget {
     void configure_port_from_settings();
     void settings_window_destroy();
 
+    // A console could not store its choice in the settings file. Told once between one
+    // "确认" and the next, over that console; during "确认" (the shown step) it joins the
+    // notice of the "确认" itself.
+    void settings_not_written(QWidget* over);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -58,10 +67,20 @@ class SettingsWindow : public QWidget {
     void attach_baud_rates();
     void show_logo();
     void write_choices();
+    void note_settings_not_written();
+    void tell_confirm_failures(QWidget* console, bool port_opened);
+    void tell_port_lost();
 
     std::unique_ptr<Ui::SettingsWindow> m_ui;
     SettingsFile& m_settings;
     SerialPort m_port;
     SettingsWindowHooks m_hooks;
     bool m_loaded = false;
+    // The console the last "确认" showed: the port's notices go over it.
+    QPointer<QWidget> m_console;
+    // Between one "确认" and the next: the first settings write that failed (while
+    // "确认" runs) and whether the operator has been told of one.
+    bool m_confirming = false;
+    std::optional<QString> m_unwritten_reason;
+    bool m_settings_fault_told = false;
 };
