@@ -211,14 +211,13 @@ void ConsoleLog::update_scroll_ranges() {
     const qreal content = std::ceil(model_.widest_line()) + 2 * kTextMargin.x();
     const qreal beyond = std::max<qreal>(0, content - viewport()->width());
     const qreal scale = std::max<qreal>(1, std::ceil(beyond / kMaxScrollUnits));
+    const int horizontal_max = static_cast<int>(std::ceil(beyond / scale));
     if (scale != horizontal_scale_) {
         const qreal offset = horizontal_offset();
         horizontal_scale_ = scale;
-        horizontal->setRange(0, static_cast<int>(std::ceil(beyond / scale)));
+        horizontal->setRange(0, horizontal_max);
         horizontal->setValue(static_cast<int>(offset / scale));
-    }
-    const int horizontal_max = static_cast<int>(std::ceil(beyond / scale));
-    if (horizontal->maximum() != horizontal_max) {
+    } else if (horizontal->maximum() != horizontal_max) {
         horizontal->setRange(0, horizontal_max);
     }
     const int page = std::max(1, static_cast<int>(viewport()->width() / scale));

@@ -42,15 +42,21 @@ void paint_selection(QPainter& painter, const ConsoleLogModel& model, const LogP
     }
 }
 
-// The first column of a line whose character reaches past `x` (pixels from the line's
-// start), and where that character starts: a binary search to the piece, then a walk
-// through it.
-std::pair<qsizetype, qreal> column_reaching(const ConsoleLogModel& model, const LogFontCache& fonts,
-                                            qsizetype index, qreal x) {
+// A character of a line and where it stands, in pixels from the line's start; the line's
+// end (with no width) when no character is found.
+struct LogCharAt {
+    qsizetype column = 0;
+    qreal left = 0;
+    qreal width = 0;
+};
+
+// The first character of a line that reaches past `x`: a binary search to the piece,
+// then a walk through it.
+LogCharAt column_reaching(const ConsoleLogModel& model, const LogFontCache& fonts, qsizetype index,
+                          qreal x) {
     const LogLine& line = model.line(index);
     const LogPieceAt piece = line.piece(line.piece_at_x(x));
-    qsizetype found = line.size();
-    qreal left = line.width();
+    LogCharAt found{line.size(), line.width(), 0};
     qreal at_x = piece.x;
     model.for_each_stretch(index, piece.column,
                            [&](std::uint32_t id, qsizetype column, QStringView chars) {
@@ -58,15 +64,14 @@ std::pair<qsizetype, qreal> column_reaching(const ConsoleLogModel& model, const 
                                for (qsizetype k = 0; k < chars.size(); ++k) {
                                    const qreal width = fonts.char_advance(id, format, chars[k]);
                                    if (at_x + width > x) {
-                                       found = column + k;
-                                       left = at_x;
+                                       found = {column + k, at_x, width};
                                        return false;
                                    }
                                    at_x += width;
                                }
                                return true;
                            });
-    return {found, left};
+    return found;
 }
 
 void paint_line(QPainter& painter, const ConsoleLogModel& model, const LogFontCache& fonts,
@@ -75,24 +80,25 @@ void paint_line(QPainter& painter, const ConsoleLogModel& model, const LogFontCa
     const qreal clip_left = frame.clip.left();
     const qreal clip_right = frame.clip.right() + 1;
     const qreal baseline = y + frame.ascent;
-    const auto [first, first_x] = column_reaching(model, fonts, index, clip_left - origin);
-    qreal x = origin + first_x;
-    model.for_each_stretch(index, first, [&](std::uint32_t id, qsizetype, QStringView chars) {
-        const char_format& format = model.format(id);
-        qsizetype last = 0;
-        qreal right = x;
-        while (last < chars.size() && right < clip_right) {
-            right += fonts.char_advance(id, format, chars[last]);
-            ++last;
-        }
-        if (last > 0) {
-            painter.setFont(fonts.font(id, format));
-            painter.setPen(format.colour.value_or(kLogDefaultTextColour));
-            painter.drawText(QPointF(x, baseline), QString::fromRawData(chars.data(), last));
-        }
-        x = right;
-        return right < clip_right;
-    });
+    const LogCharAt first = column_reaching(model, fonts, index, clip_left - origin);
+    qreal x = origin + first.left;
+    model.for_each_stretch(
+        index, first.column, [&](std::uint32_t id, qsizetype, QStringView chars) {
+            const char_format& format = model.format(id);
+            qsizetype last = 0;
+            qreal right = x;
+            while (last < chars.size() && right < clip_right) {
+                right += fonts.char_advance(id, format, chars[last]);
+                ++last;
+            }
+            if (last > 0) {
+                painter.setFont(fonts.font(id, format));
+                painter.setPen(format.colour.value_or(kLogDefaultTextColour));
+                painter.drawText(QPointF(x, baseline), QString::fromRawData(chars.data(), last));
+            }
+            x = right;
+            return right < clip_right;
+        });
 }
 
 }  // namespace
@@ -116,10 +122,9 @@ LogPoint log_point_at_pixel(const ConsoleLogModel& model, const LogFontCache& fo
         std::clamp<qsizetype>(line_at_y(frame, pixel.y()), 0, model.line_count() - 1);
     const qreal target = pixel.x() - frame.margin.x() + frame.x_offset;
     // The character under the point, and whether the point lies in its right half.
-    const auto [column, left] = column_reaching(model, fonts, index, target);
-    if (column >= model.line(index).size()) {
-        return {index, column};
+    const LogCharAt under = column_reaching(model, fonts, index, target);
+    if (under.column >= model.line(index).size()) {
+        return {index, under.column};
     }
-    const qreal width = model.x_of({index, column + 1}) - left;
-    return {index, target < left + width / 2 ? column : column + 1};
+    return {index, target < under.left + under.width / 2 ? under.column : under.column + 1};
 }
