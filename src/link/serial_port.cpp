@@ -5,7 +5,9 @@
 
 #include <QtCore/QFileInfo>
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_WIN)
+#include <QtSerialPort/QSerialPortInfo>
+#elif defined(Q_OS_LINUX)
 #include <poll.h>
 #endif
 
@@ -41,7 +43,16 @@ bool SerialPort::open() {
         m_device.clearError();
         return false;
     }
+    // A device lost while its settings are applied (an adapter pulled out at that moment,
+    // a driver refusing a rate with an I/O error) closes it: that is a failed open, not
+    // a loss after a successful one.
+    m_opening = true;
+    m_last_error.clear();
     apply_settings_to_device();
+    m_opening = false;
+    if (!m_device.isOpen()) {
+        return false;
+    }
     m_last_error.clear();
     return true;
 }
@@ -146,28 +157,50 @@ void SerialPort::on_device_error(QSerialPort::SerialPortError error) {
     if (!loss || m_closing || !m_device.isOpen()) {
         return;
     }
-    m_last_error = loss_reason(error);
+    m_last_error = loss_reason();
     close_device(false);
+    if (m_opening) {
+        return;  // open() reports it
+    }
     if (m_loss_handler) {
         const auto handler = m_loss_handler;  // kept alive even if it replaces itself
         handler();
     }
 }
 
-// Qt reports a read that ends at end of file, as every read of a hung-up terminal does, as
-// a read error with whatever errno held before; the device file itself tells more.
-QString SerialPort::loss_reason(QSerialPort::SerialPortError error) const {
-    if (error != QSerialPort::ReadError) {
-        return m_device.errorString();
+// Qt's text for a loss carries whatever the system last reported on its way there: a read
+// ending at end of file, as every read of a hung-up terminal does, keeps an errno from
+// before, and a write path can leave EAGAIN, which is no fault at all. So the device is
+// asked first, and Qt's text is taken only when the device tells nothing.
+QString SerialPort::loss_reason() const {
+#if defined(Q_OS_WIN)
+    // The port is named, not a file: a port the system no longer lists has been removed.
+    bool listed = false;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        listed = listed || info.portName().compare(m_device_path, Qt::CaseInsensitive) == 0;
     }
+    if (!listed) {
+        return QStringLiteral("The port is no longer present");
+    }
+    return m_device.errorString();
+#else
     if (!QFileInfo::exists(m_device_path)) {
         return qt_error_string(ENOENT);  // pulled out, or the pseudo-terminal closed
     }
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_LINUX)
+    // Linux reports a terminal's hang-up through poll(); macOS's poll() does not serve
+    // terminal devices, so there the device file is all it tells.
     pollfd device{static_cast<int>(m_device.handle()), POLLIN, 0};
     if (::poll(&device, 1, 0) == 1 && (device.revents & POLLHUP) != 0) {
         return QStringLiteral("The device hung up");
     }
 #endif
-    return m_device.errorString();
+    const QString reason = m_device.errorString();
+    if (reason.isEmpty() || reason == qt_error_string(EAGAIN) ||
+        reason == qt_error_string(EWOULDBLOCK)) {
+        // What Qt's error kinds stand for when no errno of their own came with them.
+        return QStringLiteral("Input/output error");
+    }
+    return reason;
+#endif
 }

@@ -51,7 +51,8 @@ class SerialPort : public QObject {
 
     // Opens port_device_path(port_number()) with the settings; an open port is closed
     // and opened again with them. False, with last_error() telling why, when the device
-    // cannot be opened or the port number names none.
+    // cannot be opened, is lost while the settings are applied, or the port number names
+    // none. A failed open is never reported to the loss handler.
     bool open();
     void close();
     bool is_open() const;
@@ -79,7 +80,7 @@ class SerialPort : public QObject {
     void close_device(bool hand_over_pending_writes);
     void deliver_received_bytes();
     void on_device_error(QSerialPort::SerialPortError error);
-    QString loss_reason(QSerialPort::SerialPortError error) const;
+    QString loss_reason() const;
 
     PortSettings m_settings;
     QSerialPort m_device;
@@ -88,6 +89,7 @@ class SerialPort : public QObject {
     std::shared_ptr<const ByteHandler> m_handler;
     std::function<void()> m_loss_handler;
     bool m_closing = false;
+    bool m_opening = false;
     // Bytes read but not yet handed out; close() empties it, which ends the delivery.
     QByteArray m_received;
     qsizetype m_next_received = 0;

@@ -10,6 +10,7 @@
 #include <QtCore/QDeadlineTimer>
 
 #include "protocol/gbk.h"
+#include "support/failing_tcsetattr.h"
 #include "support/pty.h"
 
 namespace {
@@ -17,6 +18,9 @@ namespace {
 using test_support::link_port;
 using test_support::Pty;
 using test_support::TempHome;
+
+// The system's words for a device file that has gone.
+const QString kNoSuchFile = QStringLiteral("No such file or directory");
 
 std::string all_byte_values() {
     std::string bytes;
@@ -258,7 +262,7 @@ TEST_F(SerialPortOverPty, ALostDeviceIsToldOnceAndClosesThePort) {
         EXPECT_FALSE(port.is_open());
         EXPECT_EQ(port.device_path(), home.config_path() + "/quorvel-comm/ports/COM1");
         // The pseudo-terminal's device file goes with its far end, as an adapter's does.
-        EXPECT_EQ(port.last_error(), qt_error_string(ENOENT));
+        EXPECT_EQ(port.last_error(), kNoSuchFile);
         port.write_bytes("y");
         port.write_text("z");
         pump_until([] { return false; }, 200);
@@ -266,6 +270,60 @@ TEST_F(SerialPortOverPty, ALostDeviceIsToldOnceAndClosesThePort) {
         port.close();
         EXPECT_EQ(losses, 1);
     }
+}
+
+// Qt words a loss by whatever errno its path left: a read ending at end of file with a
+// stale EAGAIN comes as a resource error "Resource temporarily unavailable", which is no
+// fault at all. The reason told is what became of the device, idle or writing.
+TEST_F(SerialPortOverPty, ALossIsToldByWhatBecameOfTheDeviceNotByAStaleErrno) {
+    for (const bool writing : {false, true}) {
+        SCOPED_TRACE(writing ? "writing" : "idle");
+        Pty far_end;
+        ASSERT_TRUE(link_port(1, far_end.slave_path()));
+        int losses = 0;
+        port.set_loss_handler([&] { ++losses; });
+        ASSERT_TRUE(port.open());
+        far_end.close_master();
+        ASSERT_TRUE(pump_until(
+            [&] {
+                if (writing) {
+                    port.write_bytes(std::string(64, '\x55'));
+                }
+                errno = EAGAIN;  // as a write that found the line busy leaves it
+                return losses > 0;
+            },
+            2000));
+        EXPECT_EQ(port.last_error(), kNoSuchFile);
+    }
+}
+
+// tcsetattr() failing with EIO, as an adapter pulled out while its rate is set: the port
+// is not open, so open() says so with the device's reason, and nothing is told as a loss.
+TEST_F(SerialPortOverPty, ADeviceLostWhileItsSettingsAreAppliedIsAFailedOpen) {
+    int losses = 0;
+    port.set_loss_handler([&] { ++losses; });
+    port.set_baud_rate(19200);
+    {
+        const test_support::TcsetattrFails fails(B19200);
+        EXPECT_FALSE(port.open());
+        EXPECT_FALSE(port.is_open());
+        EXPECT_EQ(port.last_error(), QStringLiteral("Input/output error"));
+        port.write_bytes("dropped");
+        pump_until([] { return false; }, 200);
+        EXPECT_EQ(losses, 0);
+
+        port.set_baud_rate(9600);  // a rate the device takes opens as ever
+        EXPECT_TRUE(port.open()) << port.last_error().toStdString();
+        EXPECT_EQ(port.last_error(), "");
+        port.close();
+        port.set_baud_rate(19200);
+    }
+    EXPECT_EQ(pty.read_master(0, 200), "");
+    ASSERT_TRUE(port.open()) << port.last_error().toStdString();
+    EXPECT_EQ(port.last_error(), "");
+    port.write_bytes("ok");
+    EXPECT_EQ(pty.read_master(2), "ok");
+    EXPECT_EQ(losses, 0);
 }
 
 TEST_F(SerialPortOverPty, OpeningAgainEndsTheLossAndANewLossIsToldAgain) {
@@ -304,14 +362,14 @@ TEST_F(SerialPortOverPty, MissingDeviceFailsWithTheSystemsReason) {
     port.set_port_number(200);  // no link, and no /dev/ttyS199
     EXPECT_FALSE(port.open());
     EXPECT_FALSE(port.is_open());
-    EXPECT_NE(port.last_error(), "");
+    EXPECT_EQ(port.last_error(), kNoSuchFile);
     port.write_bytes("nothing");
     port.close();
 
     ASSERT_TRUE(link_port(2, home.home_path().toStdString() + "/unplugged"));
     port.set_port_number(2);
     EXPECT_FALSE(port.open());
-    EXPECT_NE(port.last_error(), "");
+    EXPECT_EQ(port.last_error(), kNoSuchFile);
 
     port.set_port_number(1);
     EXPECT_TRUE(port.open());
@@ -322,7 +380,8 @@ TEST_F(SerialPortOverPty, PortNumbersThatNameNoPortFailToOpen) {
     for (const int number : {0, -1, 256, -2147483647 - 1, 2147483647}) {
         port.set_port_number(number);
         EXPECT_FALSE(port.open()) << number;
-        EXPECT_NE(port.last_error(), "") << number;
+        EXPECT_EQ(port.last_error(), QStringLiteral("COM%1 is not a serial port name").arg(number))
+            << number;
         EXPECT_EQ(port.port_number(), number);
     }
 }
