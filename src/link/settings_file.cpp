@@ -35,7 +35,10 @@ std::optional<Contents> read_contents(const QString& path, QString* error = null
     const QFileInfo info(path);
     if (!info.isFile()) {
         if (error) {
-            *error = info.isDir() ? qt_error_string(EISDIR) : QStringLiteral("Not a regular file");
+            // Worded here rather than by the system: Windows has no text for EISDIR and
+            // would read the number as one of its own codes.
+            *error = info.isDir() ? QStringLiteral("Is a directory")
+                                  : QStringLiteral("Not a regular file");
         }
         return std::nullopt;
     }
@@ -113,10 +116,11 @@ bool SettingsFile::exists() const {
 
 QString SettingsFile::read_entry(const QString& section, const QString& key) const {
     const auto contents = read_contents(m_path);
-    if (!contents) {
-        return {};
+    IniDocument document(contents ? contents->bytes : std::string());
+    for (const Entry& held : m_held) {
+        document.set_value(held.section, held.key, held.value);
     }
-    return IniDocument(contents->bytes).value(section, key);
+    return document.value(section, key);
 }
 
 bool SettingsFile::write_entry(const QString& section, const QString& key, const QString& value) {
@@ -125,6 +129,26 @@ bool SettingsFile::write_entry(const QString& section, const QString& key, const
         m_write_error = QStringLiteral("the entry cannot be stored as given");
         return false;
     }
+    if (m_holding) {
+        m_held.push_back({section, key, value});
+        return true;
+    }
+    return write_entries({{section, key, value}});
+}
+
+void SettingsFile::begin_writes() {
+    m_holding = true;
+}
+
+bool SettingsFile::end_writes() {
+    m_holding = false;
+    std::vector<Entry> held;
+    held.swap(m_held);
+    m_write_error.clear();
+    return held.empty() || write_entries(held);
+}
+
+bool SettingsFile::write_entries(const std::vector<Entry>& entries) {
     std::string old_bytes;
     if (QFileInfo(m_path).exists()) {
         auto contents = read_contents(m_path, &m_write_error);
@@ -139,6 +163,8 @@ bool SettingsFile::write_entry(const QString& section, const QString& key, const
         old_bytes = std::move(contents->bytes);
     }
     IniDocument document(old_bytes);
-    document.set_value(section, key, value);
+    for (const Entry& entry : entries) {
+        document.set_value(entry.section, entry.key, entry.value);
+    }
     return replace_file(m_path, document.bytes(), m_write_error);
 }

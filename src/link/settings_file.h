@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QtCore/QString>
 
 #include "link/settings_keys.h"
@@ -29,13 +31,35 @@ class SettingsFile {
     // cannot be read in full (it is then left alone rather than replaced by a file
     // holding this one entry), or the names or value cannot be stored as given (a line
     // break, a ']' in a section, an '=' in a key, a character GBK cannot hold).
+    // While writes are held, an entry that can be stored is kept for end_writes() and
+    // the result is true; read_entry() already sees it.
     bool write_entry(const QString& section, const QString& key, const QString& value);
 
-    // Why the last write_entry() wrote nothing, as the system words it where it has a
-    // word ("Permission denied", "File too large"); empty after one that wrote.
+    // Holds the entries written from here on, so that end_writes() puts them into the
+    // file in one replacement: afterwards the file holds all of them or, when that write
+    // fails, is byte for byte as it was. The bytes are those the same entries written one
+    // by one would give.
+    void begin_writes();
+    // Writes the held entries and stops holding. False, with last_write_error(), when the
+    // file was not written; true when it was, or when nothing was held.
+    bool end_writes();
+
+    // Why the last write_entry() or end_writes() wrote nothing, as the system words it
+    // where it has a word ("Permission denied", "File too large"); empty after one that
+    // wrote.
     const QString& last_write_error() const { return m_write_error; }
 
   private:
+    struct Entry {
+        QString section;
+        QString key;
+        QString value;
+    };
+
+    bool write_entries(const std::vector<Entry>& entries);
+
     QString m_path;
     QString m_write_error;
+    bool m_holding = false;
+    std::vector<Entry> m_held;
 };

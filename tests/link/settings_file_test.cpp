@@ -1,12 +1,9 @@
 #include "link/settings_file.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -17,6 +14,7 @@
 #include "link/gbk.h"
 #include "link/settings_keys.h"
 #include "protocol/gbk.h"
+#include "support/file_size_limit.h"
 #include "support/pty.h"
 
 namespace {
@@ -258,7 +256,7 @@ TEST_F(SettingsFileTest, UnreadablePathReadsEmptyAndIsNotReplaced) {
     EXPECT_FALSE(file.exists());
     EXPECT_EQ(read(settings_keys::端口号), "");
     EXPECT_FALSE(write_setting_index(file, settings_keys::端口号, 1));
-    EXPECT_EQ(file.last_write_error(), qt_error_string(EISDIR));
+    EXPECT_EQ(file.last_write_error(), "Is a directory");
     EXPECT_TRUE(QFileInfo(home.settings_path()).isDir());
 }
 
@@ -272,7 +270,7 @@ TEST_F(SettingsFileTest, FileWithoutReadPermissionReadsEmptyAndIsNotReplaced) {
     EXPECT_EQ(read(settings_keys::端口号), "");
     // Replacing it would lose whatever else it holds.
     EXPECT_FALSE(write_setting_index(file, settings_keys::端口号, 1));
-    EXPECT_EQ(file.last_write_error(), qt_error_string(EACCES));
+    EXPECT_EQ(file.last_write_error(), "Permission denied");
     QFile::setPermissions(home.settings_path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(bytes(), gbk("[通讯配置]\r\n端口号=3\r\n"));
 }
@@ -283,7 +281,7 @@ TEST_F(SettingsFileTest, OversizedFileIsReadAsFarAsTheLimitButNeverRewritten) {
     write_bytes(home.settings_path(), oversized);
     EXPECT_EQ(read_setting_index(file, settings_keys::端口号), 3);
     EXPECT_FALSE(write_setting_index(file, settings_keys::端口号, 1));
-    EXPECT_NE(file.last_write_error(), "");
+    EXPECT_EQ(file.last_write_error(), "the file is over 4194304 bytes and is not rewritten");
     EXPECT_EQ(bytes(), oversized);
 }
 
@@ -291,7 +289,7 @@ TEST_F(SettingsFileTest, MissingHomeFolderIsNotCreated) {
     const QString missing = home.home_path() + "/absent";
     SettingsFile elsewhere(missing + "/kvmrop.ini");
     EXPECT_FALSE(elsewhere.write_entry(settings_keys::section, settings_keys::端口号, "1"));
-    EXPECT_EQ(elsewhere.last_write_error(), qt_error_string(ENOENT));
+    EXPECT_EQ(elsewhere.last_write_error(), "No such file or directory");
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_EQ(elsewhere.read_entry(settings_keys::section, settings_keys::端口号), "");
 }
@@ -313,7 +311,7 @@ TEST_F(SettingsFileTest, FailedWriteInReadOnlyFolderLeavesTheFileIntact) {
     ASSERT_TRUE(
         QFile::setPermissions(home.home_path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     EXPECT_FALSE(write_setting_index(file, settings_keys::端口号, 1));
-    EXPECT_EQ(file.last_write_error(), qt_error_string(EACCES));
+    EXPECT_EQ(file.last_write_error(), "Permission denied");
     QFile::setPermissions(home.home_path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(bytes(), gbk("[通讯配置]\r\n端口号=3\r\n"));
@@ -325,25 +323,107 @@ TEST_F(SettingsFileTest, FailedWriteInReadOnlyFolderLeavesTheFileIntact) {
 TEST_F(SettingsFileTest, WriteFailingPartWayLeavesTheFileIntact) {
     const std::string original = gbk("[通讯配置]\r\n端口号=3\r\n");
     write_bytes(home.settings_path(), original);
-    rlimit old_limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small_limit = old_limit;
-    small_limit.rlim_cur = static_cast<rlim_t>(original.size());
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small_limit), 0);
-
-    const bool written = write_setting_index(file, settings_keys::BCC, 1);
-
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
+    bool written = true;
+    {
+        const test_support::FileSizeLimit limit(original.size());
+        ASSERT_TRUE(limit.valid());
+        written = write_setting_index(file, settings_keys::BCC, 1);
+    }
     EXPECT_FALSE(written);
-    EXPECT_EQ(file.last_write_error(), qt_error_string(EFBIG));
+    EXPECT_EQ(file.last_write_error(), "File too large");
     EXPECT_EQ(bytes(), original);
     EXPECT_EQ(folder_entries(home.home_path()), QStringList{"kvmrop.ini"});
 
     // The next write that succeeds leaves no reason behind.
     EXPECT_TRUE(write_setting_index(file, settings_keys::BCC, 1));
     EXPECT_EQ(file.last_write_error(), "");
+}
+
+// ---- Held writes: several entries in one replacement ----
+
+// The entries one "确认" writes: the six choices, then the shown console's own key.
+const std::vector<std::pair<QString, int>> confirm_writes = {
+    {settings_keys::端口号, 1}, {settings_keys::波特率, 2}, {settings_keys::数据位, 0},
+    {settings_keys::停止位, 1}, {settings_keys::校验位, 2}, {settings_keys::通讯协议, 0},
+    {settings_keys::起始符, 2},
+};
+
+class SettingsFileHeldWrites : public ::testing::TestWithParam<const char*> {};
+
+// Whatever the file held before, holding the writes gives the bytes that writing the
+// entries one by one gives.
+TEST_P(SettingsFileHeldWrites, GiveTheBytesOfTheSameWritesOneByOne) {
+    TempHome one_by_one_home;
+    TempHome held_home;
+    SettingsFile one_by_one(one_by_one_home.settings_path());
+    SettingsFile held(held_home.settings_path());
+    if (GetParam() != nullptr) {
+        write_bytes(one_by_one.path(), gbk(GetParam()));
+        write_bytes(held.path(), gbk(GetParam()));
+    }
+    held.begin_writes();
+    for (const auto& [key, index] : confirm_writes) {
+        EXPECT_TRUE(write_setting_index(one_by_one, key, index));
+        EXPECT_TRUE(write_setting_index(held, key, index));
+    }
+    EXPECT_TRUE(held.end_writes());
+    EXPECT_EQ(held.last_write_error(), "");
+    EXPECT_EQ(read_bytes(held.path()), read_bytes(one_by_one.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SettingsFileHeldWrites,
+                         ::testing::Values(nullptr, "", "[其他]\nx=1",
+                                           "[通讯配置]\n  停止位 = 0\n[末尾]\nx=1",
+                                           "; 注释\r\n[通讯配置]\r\n校验位=1\r\n端口号=5\r\n\r\n"
+                                           "[通讯配置]\r\n停止位=0\r\n",
+                                           "[通讯配置]"));
+
+TEST_F(SettingsFileTest, HeldWritesAreReadBackBeforeTheyReachTheFile) {
+    given("[通讯配置]\r\n端口号=3\r\n");
+    const std::string before = bytes();
+    file.begin_writes();
+    EXPECT_TRUE(write_setting_index(file, settings_keys::端口号, 7));
+    EXPECT_TRUE(write_setting_index(file, settings_keys::BCC, 2));
+    EXPECT_EQ(read_setting_index(file, settings_keys::端口号), 7);
+    EXPECT_EQ(read_setting_index(file, settings_keys::BCC), 2);
+    // An entry that cannot be stored is refused at once; the others still go in.
+    EXPECT_FALSE(file.write_entry(settings_keys::section, "a=b", "1"));
+    EXPECT_EQ(file.last_write_error(), "the entry cannot be stored as given");
+    EXPECT_EQ(bytes(), before);
+    EXPECT_TRUE(file.end_writes());
+    EXPECT_EQ(bytes(), gbk("[通讯配置]\r\n端口号=7\r\nBCC=2\r\n"));
+
+    // Nothing held: no file is made, and writes go straight in again.
+    TempHome empty;
+    SettingsFile absent(empty.settings_path());
+    absent.begin_writes();
+    EXPECT_TRUE(absent.end_writes());
+    EXPECT_FALSE(QFileInfo::exists(absent.path()));
+    EXPECT_TRUE(write_setting_index(file, settings_keys::BCC, 0));
+    EXPECT_EQ(bytes(), gbk("[通讯配置]\r\n端口号=7\r\nBCC=0\r\n"));
+}
+
+// A file near a size limit takes a changed value of the same length but not a new key:
+// one by one, the change would be in the file and the new key not.
+TEST_F(SettingsFileTest, HeldWritesThatFailLeaveTheFileByteForByte) {
+    std::string original = gbk("[通讯配置]\r\n停止位=0\r\n");
+    original += std::string(1020 - original.size() - 2, ';') + "\r\n";
+    ASSERT_EQ(original.size(), 1020u);
+    write_bytes(home.settings_path(), original);
+    bool written = true;
+    {
+        const test_support::FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.valid());
+        file.begin_writes();
+        EXPECT_TRUE(write_setting_index(file, settings_keys::停止位, 1));
+        EXPECT_TRUE(write_setting_index(file, settings_keys::校验位, 2));
+        written = file.end_writes();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(file.last_write_error(), "File too large");
+    EXPECT_EQ(bytes(), original);
+    EXPECT_EQ(folder_entries(home.home_path()), QStringList{"kvmrop.ini"});
+    EXPECT_EQ(read_setting_index(file, settings_keys::停止位), 0);  // nothing is held after
 }
 
 TEST_F(SettingsFileTest, NamesAndValuesThatWouldBreakTheFileAreRefused) {
@@ -360,7 +440,7 @@ TEST_F(SettingsFileTest, NamesAndValuesThatWouldBreakTheFileAreRefused) {
     EXPECT_FALSE(file.write_entry("a]b", "k", "1"));
     EXPECT_FALSE(file.write_entry("", "k", "1"));
     EXPECT_FALSE(file.write_entry(section, "k", QString::fromUtf8("\xF0\x9F\x98\x80")));
-    EXPECT_NE(file.last_write_error(), "");
+    EXPECT_EQ(file.last_write_error(), "the entry cannot be stored as given");
     EXPECT_EQ(bytes(), before);
     EXPECT_TRUE(file.write_entry(section, "k", ""));
     EXPECT_EQ(file.read_entry(section, "k"), "");

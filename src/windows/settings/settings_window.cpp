@@ -111,19 +111,29 @@ void SettingsWindow::settings_window_created() {
     }
 }
 
+// The choices and the shown console's own key go into the settings file in one write at
+// the end, so a write that fails leaves the file as it was and "设置未保存" is true.
 void SettingsWindow::settings_按钮1_click() {
-    configure_port_from_settings();
-    const bool opened = m_port.open();
     m_confirming = true;
     m_unwritten_reason.reset();
     m_settings_fault_told = false;
+    m_port_lost_while_confirming = false;
+    configure_port_from_settings();
+    const bool opened = m_port.open();
+    m_settings.begin_writes();
     write_choices();
     QWidget* console =
         m_hooks.show_console ? m_hooks.show_console(m_ui->组合框6->currentIndex()) : nullptr;
+    if (!m_settings.end_writes()) {
+        note_settings_not_written();
+    }
     m_confirming = false;
     m_console = console;
     hide();
     tell_confirm_failures(console, opened);
+    if (m_port_lost_while_confirming) {
+        tell_port_lost();
+    }
 }
 
 void SettingsWindow::write_choices() {
@@ -169,8 +179,13 @@ void SettingsWindow::settings_not_written(QWidget* over) {
                            SettingsFault{m_settings.path(), m_settings.last_write_error()}));
 }
 
-// The port closed itself when it lost its device, so this comes once per loss.
+// The port closed itself when it lost its device, so this comes once per loss. Within
+// "确认" the console that the notice belongs over is not known yet: it is told after.
 void SettingsWindow::tell_port_lost() {
+    if (m_confirming) {
+        m_port_lost_while_confirming = true;
+        return;
+    }
     m_hooks.warn(m_console, port_loss_text(PortFault{m_port.port_name(), m_port.device_path(),
                                                      m_port.last_error()}));
 }

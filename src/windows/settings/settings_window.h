@@ -83,4 +83,5 @@ class SettingsWindow : public QWidget {
     bool m_confirming = false;
     std::optional<QString> m_unwritten_reason;
     bool m_settings_fault_told = false;
+    bool m_port_lost_while_confirming = false;
 };

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +15,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QWidget>
 
+#include "link/gbk.h"
 #include "link/settings_file.h"
 #include "link/settings_keys.h"
+#include "support/failing_tcsetattr.h"
+#include "support/file_size_limit.h"
 #include "support/pty.h"
 #include "support/wait_until.h"
 #include "windows/settings/settings_file_bytes.h"
@@ -97,13 +99,14 @@ struct UnwritableCase {
     const char* name;
     bool needs_permissions;
     void (SettingsWindowFaultsTest::*make_unwritable)();
-    int reason_errno;
+    const char* reason;
 };
 
 const UnwritableCase unwritable_cases[] = {
     {"FolderInPlaceOfTheFile", false, &SettingsWindowFaultsTest::put_folder_in_place_of_the_file,
-     EISDIR},
-    {"ReadOnlyHomeFolder", true, &SettingsWindowFaultsTest::make_home_read_only, EACCES},
+     "Is a directory"},
+    {"ReadOnlyHomeFolder", true, &SettingsWindowFaultsTest::make_home_read_only,
+     "Permission denied"},
 };
 
 class UnwritableSettingsFile : public SettingsWindowFaultsTest,
@@ -126,12 +129,12 @@ TEST_P(UnwritableSettingsFile, IsToldWithItsPathAndReasonNeverAsSaved) {
         const QString& message = warnings[0].message;
         EXPECT_EQ(warnings[0].over, &console);
         EXPECT_TRUE(message.contains(home.settings_path() + QStringLiteral("：") +
-                                     qt_error_string(c.reason_errno)))
+                                     QString::fromUtf8(c.reason)))
             << message.toStdString();
         EXPECT_FALSE(message.contains(kSaved)) << message.toStdString();
         EXPECT_EQ(message.contains(QStringLiteral("COM2")), !port_opens);
         if (!port_opens) {
-            EXPECT_TRUE(message.contains(window.端口1().last_error()));
+            EXPECT_TRUE(message.contains(QStringLiteral("：No such file or directory")));
         }
         // The flow goes on as with a file that takes the settings.
         EXPECT_FALSE(window.isVisible());
@@ -149,7 +152,8 @@ TEST_F(SettingsWindowFaultsTest, OnlyAFileThatTookEveryKeyIsToldAsSaved) {
     EXPECT_TRUE(warnings[0].message.contains(kSaved));
     EXPECT_TRUE(QFile::exists(home.settings_path()));
 
-    // The six keys went in, the console's own key in its shown step did not.
+    // The file fails while the console's shown step stores its key: that "确认" is not
+    // told as saved.
     warnings.clear();
     on_console_shown = [this] {
         QFile::remove(home.settings_path());
@@ -163,6 +167,35 @@ TEST_F(SettingsWindowFaultsTest, OnlyAFileThatTookEveryKeyIsToldAsSaved) {
     EXPECT_TRUE(warnings[0].message.contains(QStringLiteral("COM2")));
 }
 
+// Near a file-size limit a changed 停止位 would still fit and the missing 校验位 not: the
+// choices and the console's own key go in together or not at all, so "设置未保存" is true.
+TEST_F(SettingsWindowFaultsTest, AConfirmWhoseWriteFailsLeavesTheFileByteForByte) {
+    std::string original = "[" + to_gbk(settings_keys::section) + "]\r\n";
+    std::string padding;
+    for (const char* line :
+         {"端口号=0", "波特率=0", "数据位=0", "停止位=0", "通讯协议=0", "起始符=0"}) {
+        original += to_gbk(QString::fromUtf8(line)) + "\r\n";
+    }
+    original += std::string(1020 - original.size() - 2, ';') + "\r\n";
+    ASSERT_EQ(original.size(), 1020u);
+    write_file_bytes(home.settings_path(), original);
+    ASSERT_TRUE(settings.exists());
+    window.settings_window_created();
+    window.list(4).setCurrentIndex(1);
+    on_console_shown = [this] { store_console_choice(&console); };
+    {
+        const test_support::FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.valid());
+        confirm();
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].over, &console);
+    EXPECT_TRUE(warnings[0].message.contains(QStringLiteral("设置未保存")))
+        << warnings[0].message.toStdString();
+    EXPECT_TRUE(warnings[0].message.contains(QStringLiteral("File too large")));
+    EXPECT_EQ(read_file_bytes(home.settings_path()), original);
+}
+
 TEST_F(SettingsWindowFaultsTest, AConsolesUnwrittenChoiceIsToldOnceUntilTheNextConfirm) {
     QWidget other_console;
     confirm();
@@ -174,7 +207,7 @@ TEST_F(SettingsWindowFaultsTest, AConsolesUnwrittenChoiceIsToldOnceUntilTheNextC
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].over, &other_console);
     EXPECT_TRUE(warnings[0].message.contains(home.settings_path() + QStringLiteral("：") +
-                                             qt_error_string(EISDIR)));
+                                             QStringLiteral("Is a directory")));
 
     // A "确认" that cannot write tells it once more, and a choice after it adds nothing.
     confirm();
@@ -183,7 +216,29 @@ TEST_F(SettingsWindowFaultsTest, AConsolesUnwrittenChoiceIsToldOnceUntilTheNextC
     EXPECT_TRUE(warnings[1].message.contains(home.settings_path()));
 }
 
-// ---- The port lost after "确认" ----
+// ---- The port ----
+
+// The device fails while "确认" applies 19200 baud (tcsetattr failing with EIO, as an adapter
+// pulled out at that moment): that is a port not opened, told as such over the console,
+// never as a port lost.
+TEST_F(SettingsWindowFaultsTest, APortFailingWhileItsSettingsAreAppliedIsToldAsNotOpened) {
+    window.list(2).setCurrentIndex(1);  // 19200
+    {
+        const test_support::TcsetattrFails fails(B19200);
+        confirm();
+    }
+    const QString device = home.config_path() + QStringLiteral("/quorvel-comm/ports/COM1");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].over, &console);
+    EXPECT_EQ(warnings[0].message, QStringLiteral("无法打开串口 COM1（%1）：Input/output error\n"
+                                                  "设置已保存，但发送的数据不会到达线路。")
+                                       .arg(device));
+    EXPECT_FALSE(window.端口1().is_open());
+    window.端口1().write_bytes("lost");
+    test_support::wait_until([] { return false; }, 200);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(pty.read_master(0, 100), "");
+}
 
 TEST_F(SettingsWindowFaultsTest, ALostPortIsToldOnceOverTheConsoleUntilConfirmOpensItAgain) {
     confirm();
@@ -195,7 +250,7 @@ TEST_F(SettingsWindowFaultsTest, ALostPortIsToldOnceOverTheConsoleUntilConfirmOp
     EXPECT_EQ(warnings[0].message,
               QStringLiteral(
                   "串口 COM1（%1） 已断开：%2\n发送的数据不会到达线路，直到“确认”再次打开串口。")
-                  .arg(device, qt_error_string(ENOENT)));
+                  .arg(device, QStringLiteral("No such file or directory")));
     window.端口1().write_bytes("lost");
     test_support::wait_until([] { return false; }, 200);
     EXPECT_EQ(warnings.size(), 1u);
