@@ -5,7 +5,6 @@
 
 #include <sys/resource.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -155,8 +154,7 @@ TEST(StartProgramDeathTest, AFileSizeLimitFailsTheSettingsWriteInsteadOfEndingTh
     const std::string original =
         gbk("; 仪表设置\r\n") + std::string(3000, ';') + gbk("\r\n[通讯配置]\r\n端口号=0\r\n");
     write_file_bytes(home.settings_path(), original);
-    const std::string told =
-        "kvmrop\\.ini.*" + qt_error_string(EFBIG).toStdString() + ".*settings file kept";
+    const std::string told = "kvmrop\\.ini.*File too large.*settings file kept";
     EXPECT_EXIT(confirm_under_file_size_limit(home.settings_path(), original),
                 ::testing::ExitedWithCode(0), told);
 }

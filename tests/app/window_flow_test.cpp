@@ -178,7 +178,7 @@ TEST_F(WindowFlowTest, AnUnopenablePortIsReportedAndTheFlowGoesOn) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].over, flow.console(ConsoleKind::modbus));
     EXPECT_TRUE(warnings[0].message.contains(QStringLiteral("COM3")));
-    EXPECT_FALSE(port().last_error().isEmpty());
+    EXPECT_EQ(port().last_error(), QStringLiteral("No such file or directory"));
     EXPECT_TRUE(warnings[0].message.contains(port().last_error()));
     EXPECT_TRUE(flow.console(ConsoleKind::modbus)->isVisible());
     EXPECT_FALSE(settings_window().isVisible());

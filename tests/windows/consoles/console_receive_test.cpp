@@ -39,7 +39,7 @@ TEST_P(ReplyBytes, ShowInTheFormOfTheConsolesList) {
     const auto runs = rig.log().line_runs(1);
     ASSERT_EQ(runs.size(), 2U);
     EXPECT_EQ(runs[1].format.colour, c.characters ? kLogReceivedCharColour : kLogReceivedHexColour);
-    EXPECT_EQ(rig.log().line_count(), 3 + c.breaks) << "no line break is added";
+    EXPECT_EQ(rig.log().line_count(), 3 + c.breaks) << "a line break for each CR and LF only";
     for (int i = 0; i < c.breaks; ++i) {
         EXPECT_EQ(rig.log().line_text(2 + i), QString());
     }
