@@ -11,6 +11,7 @@
 #include <QtWidgets/QComboBox>
 
 #include "e2e/program_rig.h"
+#include "support/failing_tcsetattr.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ TEST_F(FaultsToldTest, APtyLostDuringAutoSendIsToldOnceUntilConfirmOpensANewOne)
     ASSERT_EQ(rig.warnings.size(), 1u);  // one for the loss, none for the ticks after it
     EXPECT_TRUE(rig.warnings[0].contains(QStringLiteral("COM1")));
     EXPECT_TRUE(rig.warnings[0].contains(QStringLiteral("“确认”")));
+    // What became of the device, never the EAGAIN the writes may leave behind.
+    EXPECT_TRUE(rig.warnings[0].contains(QStringLiteral(" 已断开：No such file or directory\n")))
+        << rig.warnings[0].toStdString();
     EXPECT_EQ(sent_lines(&console), 4);  // the log goes on as before
     EXPECT_TRUE(console.isVisible());
 
@@ -79,6 +83,25 @@ TEST_F(FaultsToldTest, APtyLostDuringAutoSendIsToldOnceUntilConfirmOpensANewOne)
     EXPECT_TRUE(e2e::wait_until([&] { return rig.warnings.size() == 2; }));
     let_run(200);
     EXPECT_EQ(rig.warnings.size(), 2u);
+}
+
+// The first "确认", at 19200 baud, meets a device that fails as its rate is set (tcsetattr
+// failing with EIO): one notice, over the console it shows, that COM1 was not opened.
+TEST_F(FaultsToldTest, APortFailingAsItsRateIsSetIsToldOverTheConsoleAsNotOpened) {
+    rig.settings_window().list(2).setCurrentIndex(1);
+    {
+        const test_support::TcsetattrFails fails(B19200);
+        rig.confirm(e2e::kQuorvel);
+    }
+    let_run(200);
+    ASSERT_EQ(rig.warnings.size(), 1u);
+    EXPECT_EQ(rig.warnings_over[0], rig.proto());
+    EXPECT_TRUE(rig.warnings[0].startsWith(QStringLiteral("无法打开串口 COM1（")))
+        << rig.warnings[0].toStdString();
+    EXPECT_TRUE(rig.warnings[0].contains(QStringLiteral("：Input/output error\n")));
+    EXPECT_FALSE(rig.port().is_open());
+    EXPECT_TRUE(rig.proto()->isVisible());
+    EXPECT_EQ(rig.settings.read_entry(QStringLiteral("通讯配置"), QStringLiteral("波特率")), "1");
 }
 
 // A console's choices that the file does not take are told once; the next "确认" tells

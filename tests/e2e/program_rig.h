@@ -33,8 +33,10 @@ class ProgramRig {
     ProgramRig() {
         link_ok = test_support::link_port(1, pty.slave_path());
         flow.set_exit_function([this](int code) { exit_codes.push_back(code); });
-        flow.set_fault_warning(
-            [this](QWidget*, const QString& message) { warnings.push_back(message); });
+        flow.set_fault_warning([this](QWidget* over, const QString& message) {
+            warnings.push_back(message);
+            warnings_over.push_back(over);
+        });
         flow.start();
     }
 
@@ -73,6 +75,7 @@ class ProgramRig {
     WindowFlow flow{state, settings};
     std::vector<int> exit_codes;
     std::vector<QString> warnings;
+    std::vector<QWidget*> warnings_over;  // the window each warning stands over
 };
 
 }  // namespace e2e
