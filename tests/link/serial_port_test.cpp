@@ -245,20 +245,39 @@ TEST_F(SerialPortOverPty, HangUpAtTheFarEndClosesThePortQuietly) {
 }
 
 // The far end's hang-up shows at once as reads ending at end of file, whether or not the
-// port writes; a write shows it as an I/O error. Either way the loss is told once.
-TEST_F(SerialPortOverPty, ALostDeviceIsToldOnceAndClosesThePort) {
-    for (const bool writing : {false, true}) {
-        SCOPED_TRACE(writing ? "writing" : "idle");
+// port writes; a write shows it as an I/O error. Either way the loss is told once, and by
+// what became of the device: Qt words a loss by whatever errno its path left, and a stale
+// EAGAIN would read "Resource temporarily unavailable", which is no fault at all.
+TEST_F(SerialPortOverPty, ALostDeviceIsToldOnceByWhatBecameOfItAndClosesThePort) {
+    struct Case {
+        const char* name;
+        bool writing;
+        bool stale_eagain;  // left behind by a write that found the line busy
+    };
+    for (const Case& c :
+         {Case{"idle", false, false}, Case{"writing", true, false},
+          Case{"idle, stale EAGAIN", false, true}, Case{"writing, stale EAGAIN", true, true}}) {
+        SCOPED_TRACE(c.name);
         Pty far_end;
         ASSERT_TRUE(link_port(1, far_end.slave_path()));
         int losses = 0;
         port.set_loss_handler([&] { ++losses; });
         ASSERT_TRUE(port.open());
         far_end.close_master();
-        if (writing) {
+        if (c.writing) {
             port.write_bytes("x");
         }
-        ASSERT_TRUE(pump_until([&] { return losses > 0; }, 2000));
+        ASSERT_TRUE(pump_until(
+            [&] {
+                if (c.stale_eagain) {
+                    if (c.writing) {
+                        port.write_bytes(std::string(64, '\x55'));
+                    }
+                    errno = EAGAIN;
+                }
+                return losses > 0;
+            },
+            2000));
         EXPECT_FALSE(port.is_open());
         EXPECT_EQ(port.device_path(), home.config_path() + "/quorvel-comm/ports/COM1");
         // The pseudo-terminal's device file goes with its far end, as an adapter's does.
@@ -269,31 +288,6 @@ TEST_F(SerialPortOverPty, ALostDeviceIsToldOnceAndClosesThePort) {
         EXPECT_EQ(losses, 1);
         port.close();
         EXPECT_EQ(losses, 1);
-    }
-}
-
-// Qt words a loss by whatever errno its path left: a read ending at end of file with a
-// stale EAGAIN comes as a resource error "Resource temporarily unavailable", which is no
-// fault at all. The reason told is what became of the device, idle or writing.
-TEST_F(SerialPortOverPty, ALossIsToldByWhatBecameOfTheDeviceNotByAStaleErrno) {
-    for (const bool writing : {false, true}) {
-        SCOPED_TRACE(writing ? "writing" : "idle");
-        Pty far_end;
-        ASSERT_TRUE(link_port(1, far_end.slave_path()));
-        int losses = 0;
-        port.set_loss_handler([&] { ++losses; });
-        ASSERT_TRUE(port.open());
-        far_end.close_master();
-        ASSERT_TRUE(pump_until(
-            [&] {
-                if (writing) {
-                    port.write_bytes(std::string(64, '\x55'));
-                }
-                errno = EAGAIN;  // as a write that found the line busy leaves it
-                return losses > 0;
-            },
-            2000));
-        EXPECT_EQ(port.last_error(), kNoSuchFile);
     }
 }
 
