@@ -10,29 +10,14 @@ cmake=$1
 build_dir=$2
 config=$3
 
-# How long the program must keep running, in tenths of a second.
-running_for=20
+# How long the program must keep running, in seconds.
+running_for=2
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/qc-install.XXXXXX") || exit 1
-pid=""
-
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' HUP INT TERM
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/program.log" ] && { echo "--- program.log" >&2; cat "$work/program.log" >&2; }
-    exit 1
-}
+. "$(dirname "$0")/../support/shell_rig.sh"
 
 prefix="$work/prefix"
 "$cmake" --install "$build_dir" --prefix "$prefix" --config "$config" >"$work/install.log" 2>&1 ||
-    { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+    fail "cmake --install failed"
 
 installed=$(cd "$prefix" && find . ! -type d | sort)
 [ "$installed" = "./bin/quorvel-comm" ] ||
@@ -42,29 +27,13 @@ installed=$(cd "$prefix" && find . ! -type d | sort)
 home="$work/home"
 mkdir -p "$home/.config" "$work/runtime"
 chmod 700 "$work/runtime"
-# The program's exit code lands in program.rc when it ends, whichever shell runs this.
-(
-    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$work/runtime" \
-        QT_QPA_PLATFORM=offscreen "$prefix/bin/quorvel-comm" >"$work/program.log" 2>&1 &
-    echo $! >"$work/program.pid"
-    wait $!
-    echo $? >"$work/program.rc"
-) &
+run_logged program env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen "$prefix/bin/quorvel-comm"
 
-tries=0
-until [ -s "$work/program.pid" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -ge 50 ] && fail "the program did not start"
-    sleep 0.1
-done
-pid=$(cat "$work/program.pid")
-
-tries=0
-while [ "$tries" -lt "$running_for" ]; do
-    [ -s "$work/program.rc" ] &&
-        fail "the installed program ended by itself with exit code $(cat "$work/program.rc")"
-    sleep 0.1
-    tries=$((tries + 1))
-done
+# Until the time is up the program must not end; it is stopped at exit.
+has_ended() { [ -s "$work/program.rc" ]; }
+if wait_for "$running_for" has_ended; then
+    fail "the installed program ended by itself with exit code $(cat "$work/program.rc")"
+fi
 
 echo "PASS"
