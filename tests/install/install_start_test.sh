@@ -13,15 +13,16 @@ config=$3
 # How long the program must keep running, in seconds.
 running_for=2
 
+# shellcheck source=tests/support/shell_rig.sh
 . "$(dirname "$0")/../support/shell_rig.sh"
 
 prefix="$work/prefix"
 "$cmake" --install "$build_dir" --prefix "$prefix" --config "$config" >"$work/install.log" 2>&1 ||
     fail "cmake --install failed"
 
-installed=$(cd "$prefix" && find . ! -type d | sort)
-[ "$installed" = "./bin/quorvel-comm" ] ||
-    fail "the install holds '$(echo $installed)', expected the program alone in bin/"
+installed=$(cd "$prefix" && find . ! -type d | sort | tr '\n' ' ')
+[ "$installed" = "./bin/quorvel-comm " ] ||
+    fail "the install holds '$installed', expected the program alone in bin/"
 [ -x "$prefix/bin/quorvel-comm" ] || fail "bin/quorvel-comm is not executable"
 
 home="$work/home"

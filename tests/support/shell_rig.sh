@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Shared by the shell tests, sourced after their arguments are read. It makes the work
 # folder $work, removed at exit after every process named in $pids or in a $work/*.pid
 # file is stopped; fail tells why and shows every $work/*.log.

@@ -21,6 +21,7 @@ title="Quorvel通讯助手"
 settings_size="414 192"
 console_size="544 472"
 
+# shellcheck source=tests/support/shell_rig.sh
 . "$(dirname "$0")/../support/shell_rig.sh"
 
 has_line() { [ -s "$1" ] && [ -n "$(sed -n 1p "$1")" ]; }
