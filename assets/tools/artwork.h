@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QRect>
 #include <QtGui/QImage>
 
 // One function per picture; each returns the finished image at its final size.
 QImage draw_icon(int size);
+// The icon as Windows takes it for an executable (.ico) and macOS for a bundle (.icns).
+QByteArray draw_icon_ico();
+QByteArray draw_icon_icns();
 QImage draw_logo_black();
 QImage draw_logo_blue();
 QImage draw_module_drawing();

@@ -3,6 +3,7 @@
 // from qrencode (one pixel per module, no margin). With a preview folder it also
 // writes the station window's module area with knobs and lamps laid over the drawing.
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTextStream>
 #include <QtGui/QGuiApplication>
 
@@ -14,6 +15,15 @@ bool save(const QImage& image, const QString& folder, const QString& name) {
     const QString path = QDir(folder).filePath(name);
     if (!image.save(path, "PNG")) {
         QTextStream(stderr) << "render_assets: cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool save_file(const QByteArray& bytes, const QString& folder, const QString& name) {
+    QFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        QTextStream(stderr) << "render_assets: cannot write " << file.fileName() << "\n";
         return false;
     }
     return true;
@@ -48,7 +58,9 @@ int main(int argc, char** argv) {
               save(draw_logo_blue(), out, "logo_blue.png") && save(drawing, out, "module.png") &&
               save(red, out, "lamp_red.png") && save(green, out, "lamp_green.png") &&
               save(knob, out, "knob.png") && save(draw_frame_diagram(), out, "frame_diagram.png") &&
-              save(draw_qr_code(modules), out, "qrcode.png");
+              save(draw_qr_code(modules), out, "qrcode.png") &&
+              save_file(draw_icon_ico(), out, "icon.ico") &&
+              save_file(draw_icon_icns(), out, "icon.icns");
     if (ok && argc > 3) {
         const QString preview = QString::fromLocal8Bit(argv[3]);
         const QImage plain = draw_station_preview(drawing, knob, red, green, false);

@@ -21,38 +21,8 @@ title="Quorvel通讯助手"
 settings_size="414 192"
 console_size="544 472"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/qc-xvfb.XXXXXX") || exit 1
-pids=""
-
-cleanup() {
-    for pid in $pids $(cat "$work"/*.pid 2>/dev/null); do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' HUP INT TERM
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
-    done
-    exit 1
-}
-
-# wait_for SECONDS COMMAND...: polls until the command succeeds.
-wait_for() {
-    limit=$(($1 * 10))
-    shift
-    tries=0
-    until "$@"; do
-        tries=$((tries + 1))
-        [ "$tries" -ge "$limit" ] && return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=tests/support/shell_rig.sh
+. "$(dirname "$0")/../support/shell_rig.sh"
 
 has_line() { [ -s "$1" ] && [ -n "$(sed -n 1p "$1")" ]; }
 
@@ -77,14 +47,8 @@ ini="$home/kvmrop.ini"
 
 # start_program NAME: runs the program in the background; its exit code lands in NAME.rc.
 start_program() {
-    (
-        HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$work/runtime" \
-            QT_QPA_PLATFORM=xcb "$program" >"$work/$1.log" 2>&1 &
-        echo $! >"$work/$1.pid"
-        wait $!
-        echo $? >"$work/$1.rc"
-        rm -f "$work/$1.pid"
-    ) &
+    run_logged "$1" env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+        XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$program"
 }
 
 # expect_exit NAME: the program of that name ends by itself with exit code 0.
