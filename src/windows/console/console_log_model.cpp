@@ -4,6 +4,10 @@
 #include <iterator>
 #include <limits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 using Runs = LogRuns;
@@ -78,6 +82,16 @@ std::vector<QStringView> split_at_breaks(QStringView text) {
     }
     segments.push_back(text.mid(start));
     return segments;
+}
+
+// Hands the memory freed by emptying the log back to the system. The store's blocks and
+// the lines lie below glibc's mmap threshold, so freeing them only returns them to the
+// heap, which keeps them resident until the program ends: after a flood that is
+// gigabytes the operator cleared away. Other allocators keep their own ways.
+void return_freed_memory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -281,7 +295,7 @@ void ConsoleLogModel::move_caret(qsizetype position) {
 }
 
 void ConsoleLogModel::clear() {
-    lines_.clear();
+    std::deque<LogLine>().swap(lines_);  // clear() would keep the map of every block of lines
     lines_.emplace_back();
     store_.clear();
     caret_ = {};
@@ -290,6 +304,7 @@ void ConsoleLogModel::clear() {
     widest_ = 0;
     caret_format_.reset();
     ++edit_serial_;
+    return_freed_memory();
 }
 
 void ConsoleLogModel::remeasure() {
