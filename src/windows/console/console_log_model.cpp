@@ -197,6 +197,10 @@ void ConsoleLogModel::note_width(const LogLine& at) {
 }
 
 LogInsertion ConsoleLogModel::insert_at_caret(QStringView text) {
+    if (text.isEmpty()) {
+        // Nothing written and the caret stays: so does a format set at it.
+        return {caret_.line, caret_.column, 0, 0, 0, x_of(caret_)};
+    }
     const std::uint32_t format = format_for_insertion();
     caret_format_.reset();
     const std::vector<QStringView> segments = split_at_breaks(text);
@@ -265,6 +269,9 @@ LogRemoval ConsoleLogModel::remove_before_caret(qsizetype count) {
     const qsizetype index = caret_.line;
     LogLine& at = lines_[static_cast<std::size_t>(index)];
     count = std::clamp<qsizetype>(count, 0, caret_.column);
+    if (count == 0) {
+        return {index, caret_.column, 0, x_of(caret_)};
+    }
     const qsizetype from = caret_.column - count;
     const bool at_end = caret_.column == at.size();
     Runs runs = cut_runs(at.runs, 0, from);
