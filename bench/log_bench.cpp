@@ -373,20 +373,30 @@ void run_flood(bool reference, long long mebibytes) {
 // back to the system. In the hexadecimal form the bytes make one reply line; in the
 // character form (`--text`) a CR LF every 100 bytes also breaks a line twice, so the
 // log fills with millions of lines under the reply line. 4 kB (a pseudo-terminal's
-// read) a turn of the event loop, with the window shown.
-void run_clear(long long mebibytes, bool character_form) {
+// read) a turn of the event loop, with the window shown. `exchanges` exchanges with their
+// replies go first, for the log that a day of auto-send leaves.
+void run_clear(long long mebibytes, bool character_form, int exchanges) {
     constexpr int kReadSize = 4096;
     constexpr int kLineBytes = 100;
     ConsoleLog log;
     std::int32_t seq = 0;
     setup_console_log(log);
     log.show();
-    log_exchange(log, seq, kFrame);
     settle(300);
     const Resident start = resident_memory();
-    const long long total = mebibytes << 20;
     QElapsedTimer clock;
     clock.start();
+    for (int i = 0; i < exchanges; ++i) {
+        log_exchange(log, seq, kFrame);
+        for (int k = 0; k < kReplyBytes; ++k) {
+            append_received_byte(log, static_cast<unsigned char>(k * 37), false);
+        }
+        if (i % 100 == 0) {
+            QCoreApplication::processEvents();
+        }
+    }
+    log_exchange(log, seq, kFrame);
+    const long long total = mebibytes << 20;
     for (long long received = 0; received < total;) {
         for (int i = 0; i < kReadSize; ++i, ++received) {
             const long long in_line = received % kLineBytes;
@@ -410,12 +420,13 @@ void run_clear(long long mebibytes, bool character_form) {
     settle(300);
     const Resident cleared = resident_memory();
     const double added = flooded.now - start.now;
-    std::printf("ConsoleLog clear: %lld MiB in the %s form (%lld lines, %.0f s)\n", mebibytes,
-                character_form ? "character" : "hexadecimal", static_cast<long long>(lines),
-                fill_seconds);
+    std::printf(
+        "ConsoleLog clear: %d exchanges, then %lld MiB in the %s form (%lld lines, %.0f s)\n",
+        exchanges, mebibytes, character_form ? "character" : "hexadecimal",
+        static_cast<long long>(lines), fill_seconds);
     std::printf("  resident before %8.1f MiB, flooded %8.1f MiB, cleared %8.1f MiB\n",
                 start.now / (1 << 20), flooded.now / (1 << 20), cleared.now / (1 << 20));
-    std::printf("  the flood added %.1f MiB; the clear gave back %.1f MiB (%.1f %%) in %.1f ms\n",
+    std::printf("  the log took %.1f MiB; the clear gave back %.1f MiB (%.1f %%) in %.1f ms\n",
                 added / (1 << 20), (flooded.now - cleared.now) / (1 << 20),
                 100.0 * (flooded.now - cleared.now) / added, clear_ms);
 }
@@ -424,7 +435,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: log_bench growth [SIZE] | cpu [SECONDS] [--no-exchanges | --reply-every N]"
                  " | memory [SIZE] | flood [MIB]   [--reference]\n"
-                 "       log_bench clear [MIB] [--text]\n");
+                 "       log_bench clear [MIB] [--text] [--exchanges N]\n");
     return 2;
 }
 
@@ -459,7 +470,10 @@ int main(int argc, char** argv) {
     } else if (mode == QStringLiteral("flood")) {
         run_flood(reference, has_number ? number : 1024);
     } else if (mode == QStringLiteral("clear")) {
-        run_clear(has_number ? number : 256, args.contains(QStringLiteral("--text")));
+        const qsizetype at = args.indexOf(QStringLiteral("--exchanges"));
+        const int exchanges = at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : 0;
+        run_clear(has_number ? number : 256, args.contains(QStringLiteral("--text")),
+                  std::max(0, exchanges));
     } else if (mode == QStringLiteral("memory")) {
         run_memory(reference, has_number ? number : 100000);
     } else {
