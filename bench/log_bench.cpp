@@ -368,10 +368,74 @@ void run_flood(bool reference, long long mebibytes) {
     measure_view_along_line(subject->box());
 }
 
+// Resident memory before bytes flood one console's log, after MIB mebibytes, and after
+// the log is cleared as "清空" clears it: how much of what the flood took the clear gives
+// back to the system. In the hexadecimal form the bytes make one reply line; in the
+// character form (`--text`) a CR LF every 100 bytes also breaks a line twice, so the
+// log fills with millions of lines under the reply line. 4 kB (a pseudo-terminal's
+// read) a turn of the event loop, with the window shown. `exchanges` exchanges with their
+// replies go first, for the log that a day of auto-send leaves.
+void run_clear(long long mebibytes, bool character_form, int exchanges) {
+    constexpr int kReadSize = 4096;
+    constexpr int kLineBytes = 100;
+    ConsoleLog log;
+    std::int32_t seq = 0;
+    setup_console_log(log);
+    log.show();
+    settle(300);
+    const Resident start = resident_memory();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < exchanges; ++i) {
+        log_exchange(log, seq, kFrame);
+        for (int k = 0; k < kReplyBytes; ++k) {
+            append_received_byte(log, static_cast<unsigned char>(k * 37), false);
+        }
+        if (i % 100 == 0) {
+            QCoreApplication::processEvents();
+        }
+    }
+    log_exchange(log, seq, kFrame);
+    const long long total = mebibytes << 20;
+    for (long long received = 0; received < total;) {
+        for (int i = 0; i < kReadSize; ++i, ++received) {
+            const long long in_line = received % kLineBytes;
+            unsigned char byte = static_cast<unsigned char>(received * 37 + (received >> 8));
+            if (character_form) {
+                byte = in_line == kLineBytes - 2   ? '\r'
+                       : in_line == kLineBytes - 1 ? '\n'
+                                                   : static_cast<unsigned char>('!' + byte % 94);
+            }
+            append_received_byte(log, byte, character_form);
+        }
+        QCoreApplication::processEvents();
+    }
+    const double fill_seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    settle(300);
+    const Resident flooded = resident_memory();
+    const qsizetype lines = log.line_count();
+    clock.restart();
+    clear_console_log(log, seq);
+    const double clear_ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    settle(300);
+    const Resident cleared = resident_memory();
+    const double added = flooded.now - start.now;
+    std::printf(
+        "ConsoleLog clear: %d exchanges, then %lld MiB in the %s form (%lld lines, %.0f s)\n",
+        exchanges, mebibytes, character_form ? "character" : "hexadecimal",
+        static_cast<long long>(lines), fill_seconds);
+    std::printf("  resident before %8.1f MiB, flooded %8.1f MiB, cleared %8.1f MiB\n",
+                start.now / (1 << 20), flooded.now / (1 << 20), cleared.now / (1 << 20));
+    std::printf("  the log took %.1f MiB; the clear gave back %.1f MiB (%.1f %%) in %.1f ms\n",
+                added / (1 << 20), (flooded.now - cleared.now) / (1 << 20),
+                100.0 * (flooded.now - cleared.now) / added, clear_ms);
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: log_bench growth [SIZE] | cpu [SECONDS] [--no-exchanges | --reply-every N]"
-                 " | memory [SIZE] | flood [MIB]   [--reference]\n");
+                 " | memory [SIZE] | flood [MIB]   [--reference]\n"
+                 "       log_bench clear [MIB] [--text] [--exchanges N]\n");
     return 2;
 }
 
@@ -405,6 +469,11 @@ int main(int argc, char** argv) {
         run_cpu(reference, has_number ? number : 20, reply_every);
     } else if (mode == QStringLiteral("flood")) {
         run_flood(reference, has_number ? number : 1024);
+    } else if (mode == QStringLiteral("clear")) {
+        const qsizetype at = args.indexOf(QStringLiteral("--exchanges"));
+        const int exchanges = at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : 0;
+        run_clear(has_number ? number : 256, args.contains(QStringLiteral("--text")),
+                  std::max(0, exchanges));
     } else if (mode == QStringLiteral("memory")) {
         run_memory(reference, has_number ? number : 100000);
     } else {

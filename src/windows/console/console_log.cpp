@@ -216,7 +216,9 @@ void ConsoleLog::update_scroll_ranges() {
         const qreal offset = horizontal_offset();
         horizontal_scale_ = scale;
         horizontal->setRange(0, horizontal_max);
-        horizontal->setValue(static_cast<int>(offset / scale));
+        // A finer scale after the log was cleared (or its fonts shrank) counts the old
+        // offset in more units than an int holds.
+        horizontal->setValue(static_cast<int>(std::min<qreal>(offset / scale, horizontal_max)));
     } else if (horizontal->maximum() != horizontal_max) {
         horizontal->setRange(0, horizontal_max);
     }
@@ -252,7 +254,9 @@ void ConsoleLog::repaint_line_from(qsizetype line, qreal x) {
     if (from >= viewport()->width()) {
         return;  // the change lies beyond the right edge
     }
-    const int left = std::max(0, static_cast<int>(std::floor(from)));
+    // Scrolled far along a long line, the change may start more pixels to the left than
+    // an int counts.
+    const int left = static_cast<int>(std::max<qreal>(0, std::floor(from)));
     repaint_soon(QRect(left, row_top(line), viewport()->width() - left, line_height_));
 }
 

@@ -4,6 +4,10 @@
 #include <iterator>
 #include <limits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 using Runs = LogRuns;
@@ -78,6 +82,16 @@ std::vector<QStringView> split_at_breaks(QStringView text) {
     }
     segments.push_back(text.mid(start));
     return segments;
+}
+
+// Hands the memory freed by emptying the log back to the system. The store's blocks and
+// the lines lie below glibc's mmap threshold, so freeing them only returns them to the
+// heap, which keeps them resident until the program ends: after a flood that is
+// gigabytes the operator cleared away. Other allocators keep their own ways.
+void return_freed_memory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -183,6 +197,10 @@ void ConsoleLogModel::note_width(const LogLine& at) {
 }
 
 LogInsertion ConsoleLogModel::insert_at_caret(QStringView text) {
+    if (text.isEmpty()) {
+        // Nothing written and the caret stays: so does a format set at it.
+        return {caret_.line, caret_.column, 0, 0, 0, x_of(caret_)};
+    }
     const std::uint32_t format = format_for_insertion();
     caret_format_.reset();
     const std::vector<QStringView> segments = split_at_breaks(text);
@@ -251,6 +269,9 @@ LogRemoval ConsoleLogModel::remove_before_caret(qsizetype count) {
     const qsizetype index = caret_.line;
     LogLine& at = lines_[static_cast<std::size_t>(index)];
     count = std::clamp<qsizetype>(count, 0, caret_.column);
+    if (count == 0) {
+        return {index, caret_.column, 0, x_of(caret_)};
+    }
     const qsizetype from = caret_.column - count;
     const bool at_end = caret_.column == at.size();
     Runs runs = cut_runs(at.runs, 0, from);
@@ -281,7 +302,7 @@ void ConsoleLogModel::move_caret(qsizetype position) {
 }
 
 void ConsoleLogModel::clear() {
-    lines_.clear();
+    std::deque<LogLine>().swap(lines_);  // clear() would keep the map of every block of lines
     lines_.emplace_back();
     store_.clear();
     caret_ = {};
@@ -290,6 +311,7 @@ void ConsoleLogModel::clear() {
     widest_ = 0;
     caret_format_.reset();
     ++edit_serial_;
+    return_freed_memory();
 }
 
 void ConsoleLogModel::remeasure() {

@@ -88,7 +88,8 @@ class ConsoleLogModel {
     void move_caret(qsizetype position);
     qsizetype caret_position() const { return caret_position_; }
     LogPoint caret() const { return caret_; }
-    // Empties the log; the whole format stays.
+    // Empties the log and hands the memory its text and lines held back to the system;
+    // the whole format stays.
     void clear();
     // Measures every line again (the fonts behind the measure changed).
     void remeasure();

@@ -55,7 +55,7 @@ void LogTextStore::truncate(LogTextSpan& span, std::uint32_t size) {
 }
 
 void LogTextStore::clear() {
-    blocks_.clear();
+    std::vector<Block>().swap(blocks_);
 }
 
 std::size_t LogTextStore::capacity() const {

@@ -2,6 +2,9 @@
 // texts, formats at the caret, and points that follow the text they stand on.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "windows/console/console_log_model.h"
 
 namespace {
@@ -21,6 +24,16 @@ class LogModelTest : public ::testing::Test {
         format.colour = colour;
         model.set_format_at_caret(format);
         model.insert_at_caret(text);
+    }
+    std::optional<QColor> colour_at(LogPoint point) const {
+        qsizetype end = 0;
+        for (const LogRun& run : model.line(point.line).runs) {
+            end += run.length;
+            if (point.column < end) {
+                return model.format(run.format).colour;
+            }
+        }
+        return std::nullopt;
     }
     std::vector<QString> lines() const {
         std::vector<QString> all;
@@ -91,6 +104,40 @@ TEST_F(LogModelTest, FormatSetAtTheCaretLastsUntilTheCaretMoves) {
     EXPECT_EQ(model.format_at_caret().colour, QColor(Qt::blue));
     model.move_caret(2);
     EXPECT_EQ(model.format_at_caret().colour, QColor(Qt::red));
+}
+
+// An edit that writes nothing leaves the caret where it was, and with it the format set
+// there: the text inserted next still takes that format.
+TEST_F(LogModelTest, EditThatChangesNothingKeepsTheFormatSetAtTheCaret) {
+    struct Case {
+        const char* name;
+        qsizetype caret;
+        std::function<void(ConsoleLogModel&)> edit;
+    };
+    const Case cases[] = {
+        {"empty insertion at a line's end", 2, [](ConsoleLogModel& m) { m.insert_at_caret(u""); }},
+        {"empty insertion inside a line", 4, [](ConsoleLogModel& m) { m.insert_at_caret(u""); }},
+        {"removing nothing inside a line", 4, [](ConsoleLogModel& m) { m.remove_before_caret(0); }},
+        {"removing nothing at a line's end", 5,
+         [](ConsoleLogModel& m) { m.remove_before_caret(0); }},
+        {"removing at a line's start", 3, [](ConsoleLogModel& m) { m.remove_before_caret(2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.clear();
+        insert("ab\r\ncd", Qt::red);
+        model.move_caret(c.caret);
+        char_format blue;
+        blue.colour = QColor(Qt::blue);
+        model.set_format_at_caret(blue);
+        const LogPoint caret = model.caret();
+        c.edit(model);
+        EXPECT_EQ(model.caret(), caret);
+        EXPECT_EQ(lines(), (std::vector<QString>{"ab", "cd"}));
+        EXPECT_EQ(model.format_at_caret().colour, QColor(Qt::blue));
+        model.insert_at_caret(u"X");
+        EXPECT_EQ(colour_at(caret), QColor(Qt::blue));
+    }
 }
 
 TEST_F(LogModelTest, WholeFormatReachesAllTextAndSurvivesClear) {
