@@ -50,11 +50,7 @@ bool SerialPort::open() {
     m_last_error.clear();
     apply_settings_to_device();
     m_opening = false;
-    if (!m_device.isOpen()) {
-        return false;
-    }
-    m_last_error.clear();
-    return true;
+    return m_device.isOpen();
 }
 
 void SerialPort::apply_settings_to_device() {
